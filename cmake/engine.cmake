@@ -1,0 +1,12 @@
+# The engine's modules, lowest first. Only these link SDL, Box2D and SQLite.
+pondra_module(pondra_engine_core engine/core nlohmann_json::nlohmann_json)
+pondra_module(pondra_engine_data engine/data pondra_engine_core)
+pondra_tests(test_engine_core tests/engine/core pondra_engine_data)
+pondra_tests(test_engine_data tests/engine/data pondra_engine_data)
+
+set(PONDRA_OPTIONAL_MODULES store i18n tween physics input render ui audio platform)
+foreach(m ${PONDRA_OPTIONAL_MODULES})
+  if(EXISTS ${PROJECT_SOURCE_DIR}/cmake/engine_${m}.cmake)
+    include(${PROJECT_SOURCE_DIR}/cmake/engine_${m}.cmake)
+  endif()
+endforeach()

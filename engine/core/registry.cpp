@@ -1,0 +1,151 @@
+// The component registry and the codecs that need no template.
+#include "engine/core/registry.h"
+
+namespace eng {
+
+// ----- ComponentType ----------------------------------------------------------------
+
+const FieldInfo* ComponentType::FindField(std::string_view field) const {
+    for (const auto& f : fields)
+        if (f.name == field) return &f;
+    return nullptr;
+}
+
+const MethodInfo* ComponentType::FindMethod(std::string_view method, size_t arity) const {
+    for (const auto& m : methods)
+        if (m.name == method && m.arity() == arity) return &m;
+    return nullptr;
+}
+
+bool ComponentType::HasMethodNamed(std::string_view method) const {
+    for (const auto& m : methods)
+        if (m.name == method) return true;
+    return false;
+}
+
+bool ComponentType::Is(std::string_view typeName) const {
+    for (const auto& n : isNames)
+        if (n == typeName) return true;
+    return false;
+}
+
+Json ComponentType::Defaults() const {
+    Json out = Json::object();
+    if (!create) return out;
+    auto instance = create();
+    for (const auto& f : fields) out[f.name] = f.write(*instance);
+    return out;
+}
+
+// ----- Registry ---------------------------------------------------------------------
+
+Registry& Registry::Global() {
+    static Registry registry;
+    return registry;
+}
+
+ComponentType* Registry::FindMutable(std::string_view name) {
+    auto it = byName_.find(std::string(name));
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+ComponentType& Registry::Add(std::unique_ptr<ComponentType> type) {
+    ComponentType& ref = *type;
+    byName_[type->name] = type.get();
+    byCpp_[type->cppType] = type.get();
+    types_.push_back(std::move(type));
+    return ref;
+}
+
+void Registry::Alias(std::string oldName, std::string_view currentName) {
+    if (auto* t = FindMutable(currentName)) byName_[std::move(oldName)] = t;
+}
+
+const ComponentType* Registry::Find(std::string_view name) const {
+    auto it = byName_.find(std::string(name));
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+const ComponentType* Registry::Find(std::type_index cppType) const {
+    auto it = byCpp_.find(cppType);
+    return it == byCpp_.end() ? nullptr : it->second;
+}
+
+// ----- Codecs -----------------------------------------------------------------------
+
+namespace codec {
+
+std::string TypeOf(const Json& j) {
+    switch (j.type()) {
+        case Json::value_t::null: return "null";
+        case Json::value_t::boolean: return "a bool";
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned: return "an integer";
+        case Json::value_t::number_float: return "a number";
+        case Json::value_t::string: return "a string";
+        case Json::value_t::array: return "a list";
+        case Json::value_t::object: return "an object";
+        default: return "an unsupported value";
+    }
+}
+
+bool ReadFloats(const Json& j, float* out, size_t n, size_t minimum, LoadContext& ctx, const char* kind) {
+    if (!j.is_array() || j.size() < minimum || j.size() > n) {
+        ctx.Error(std::string("expected ") + kind + ", found " + TypeOf(j));
+        return false;
+    }
+    for (size_t i = 0; i < j.size(); ++i) {
+        if (!j[i].is_number()) {
+            ctx.Error(std::string("expected ") + kind + " of numbers", "/" + std::to_string(i));
+            return false;
+        }
+        out[i] = static_cast<float>(j[i].get<double>());
+    }
+    return true;
+}
+
+void SplitRef(std::string_view text, std::string_view& path, std::string_view& typeName) {
+    size_t hash = text.find('#');
+    path = text.substr(0, hash);
+    typeName = hash == std::string_view::npos ? std::string_view{} : text.substr(hash + 1);
+}
+
+}  // namespace codec
+
+bool FieldCodec<Color>::Read(const Json& j, Color& out, LoadContext& ctx) {
+    if (j.is_string()) {
+        if (Color::FromHex(j.get<std::string>().c_str(), out)) return true;
+        ctx.Error("bad colour \"" + j.get<std::string>() + "\" (use #rrggbb or #rrggbbaa)");
+        return false;
+    }
+    float f[4] = {1, 1, 1, 1};
+    if (!codec::ReadFloats(j, f, 4, 3, ctx, "a colour \"#rrggbb\" or [r, g, b, a]")) return false;
+    out = {f[0], f[1], f[2], f[3]};
+    return true;
+}
+
+namespace args {
+GameObject* AsObject(const Value& v) {
+    if (auto* r = std::get_if<Ref<GameObject>>(&v)) return r->get();
+    if (auto* c = std::get_if<Ref<Component>>(&v)) return c->get() ? &c->get()->gameObject() : nullptr;
+    return nullptr;
+}
+}  // namespace args
+
+bool ArgCodec<GameObject*>::Parse(const Json& j, Value& out, LoadContext& ctx) {
+    if (j.is_null()) {
+        out = Ref<GameObject>();
+        return true;
+    }
+    if (!j.is_string()) return ctx.Error("expected an object path, found " + codec::TypeOf(j)), false;
+    std::string path = j.get<std::string>();
+    GameObject* owner = ctx.owner;
+    ctx.Defer([&out, path, owner](LoadContext& c) {
+        GameObject* target = c.ResolvePath(owner, path);
+        if (!target) c.Error("no object at path \"" + path + "\"");
+        out = Ref<GameObject>(target);
+    });
+    return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,195 @@
+// Timed sequences: C++20 coroutines owned by a component.
+//
+//   eng::Sequence Blink() {
+//       co_await eng::Wait(0.5f);            // game time, held while the time scale is 0
+//       co_await eng::WaitRealtime(1.0f);    // real time
+//       co_await eng::NextFrame();
+//       co_await eng::WaitUntil([&] { return done; });
+//       co_await OtherSequence();            // runs a nested sequence to its end
+//   }
+//   StartSequence(Blink());
+//
+// A sequence runs at once up to its first wait. It stops when its owner is disabled,
+// deactivated or destroyed; a stopped sequence's frame (and its locals) is destroyed.
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+
+namespace eng {
+
+class Component;
+class World;
+struct SequenceState;
+
+enum class WakeKind : uint8_t { Frame, GameTime, RealTime, EndOfFrame, FixedStep, Until, While };
+
+class [[nodiscard]] Sequence {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Sequence() = default;
+    explicit Sequence(Handle h) : handle_(h) {}
+    Sequence(Sequence&& o) noexcept : handle_(o.handle_) { o.handle_ = {}; }
+    Sequence& operator=(Sequence&& o) noexcept;
+    Sequence(const Sequence&) = delete;
+    Sequence& operator=(const Sequence&) = delete;
+    ~Sequence();
+
+    bool valid() const { return static_cast<bool>(handle_); }
+    bool done() const { return !handle_ || handle_.done(); }
+
+    // Awaiting a sequence inside another runs it to its end first.
+    bool await_ready() const noexcept { return done(); }
+    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    void await_resume() const noexcept {}
+
+private:
+    friend class SequenceScheduler;
+    Handle handle_;
+};
+
+struct Sequence::promise_type {
+    SequenceState* state = nullptr;
+    std::coroutine_handle<> continuation;
+
+    Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    struct FinalAwaiter {
+        bool await_ready() noexcept { return false; }
+        std::coroutine_handle<> await_suspend(Handle h) noexcept;
+        void await_resume() noexcept {}
+    };
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception();
+};
+
+/// The bookkeeping of one running sequence (root and nested steps share it).
+struct SequenceState {
+    uint64_t id = 0;
+    Component* owner = nullptr;
+    std::shared_ptr<Lifetime> ownerLife;
+    Sequence root;
+    std::coroutine_handle<> leaf;  // the innermost suspended coroutine
+    WakeKind kind = WakeKind::Frame;
+    double wakeAt = 0.0;
+    uint64_t suspendFrame = 0;
+    uint64_t suspendFixedStep = 0;
+    std::function<bool()> condition;
+    bool running = false;
+    bool cancelled = false;
+    bool finished = false;
+};
+
+namespace detail {
+void Suspend(Sequence::Handle h, WakeKind kind, double seconds, std::function<bool()> cond);
+}
+
+/// Waits `seconds` of game time (scaled; held while the time scale is 0).
+struct Wait {
+    float seconds;
+    explicit Wait(float s) : seconds(s) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Sequence::Handle h) { detail::Suspend(h, WakeKind::GameTime, seconds, {}); }
+    void await_resume() const noexcept {}
+};
+/// Waits `seconds` of real time, unaffected by the time scale.
+struct WaitRealtime {
+    float seconds;
+    explicit WaitRealtime(float s) : seconds(s) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Sequence::Handle h) { detail::Suspend(h, WakeKind::RealTime, seconds, {}); }
+    void await_resume() const noexcept {}
+};
+/// Resumes on the next frame, after Update.
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Sequence::Handle h) { detail::Suspend(h, WakeKind::Frame, 0, {}); }
+    void await_resume() const noexcept {}
+};
+/// Resumes after this frame was rendered.
+struct EndOfFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Sequence::Handle h) { detail::Suspend(h, WakeKind::EndOfFrame, 0, {}); }
+    void await_resume() const noexcept {}
+};
+/// Resumes after the next fixed (physics) step.
+struct NextFixedStep {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Sequence::Handle h) { detail::Suspend(h, WakeKind::FixedStep, 0, {}); }
+    void await_resume() const noexcept {}
+};
+/// Resumes on the first frame (checked after Update) where the condition holds.
+struct WaitUntil {
+    std::function<bool()> condition;
+    explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+    bool await_ready() const { return condition(); }
+    void await_suspend(Sequence::Handle h) { detail::Suspend(h, WakeKind::Until, 0, condition); }
+    void await_resume() const noexcept {}
+};
+/// Resumes on the first frame where the condition no longer holds.
+struct WaitWhile {
+    std::function<bool()> condition;
+    explicit WaitWhile(std::function<bool()> c) : condition(std::move(c)) {}
+    bool await_ready() const { return !condition(); }
+    void await_suspend(Sequence::Handle h) { detail::Suspend(h, WakeKind::While, 0, condition); }
+    void await_resume() const noexcept {}
+};
+
+using SequenceId = uint64_t;
+
+/// Runs every sequence and delayed call of one world.
+class SequenceScheduler {
+public:
+    explicit SequenceScheduler(World& world) : world_(world) {}
+    ~SequenceScheduler();
+
+    SequenceId Start(Component& owner, Sequence seq);
+    void Stop(SequenceId id);
+    void StopAll(Component& owner);
+    bool IsRunning(SequenceId id) const;
+    size_t runningCount() const;
+
+    void ResumeFixedStep();
+    void ResumeFrame();
+    void ResumeEndOfFrame();
+
+    // Delayed calls by name.
+    void Invoke(Component& owner, std::string name, float delay, float repeatRate,
+                std::function<void()> fn);
+    void CancelInvoke(const Component& owner, const std::string* name);
+    bool IsInvoking(const Component& owner, const std::string* name) const;
+    void RunDueInvokes();
+    /// Frees stopped and finished sequences; the world calls it between phases.
+    void Sweep();
+
+private:
+    void Resume(SequenceState& s);
+    bool Due(const SequenceState& s, WakeKind phase) const;
+
+    struct DelayedCall {
+        Component* owner = nullptr;
+        std::shared_ptr<Lifetime> ownerLife;
+        std::string name;
+        double dueAt = 0.0;
+        float repeatRate = -1.0f;
+        std::function<void()> fn;
+        bool cancelled = false;
+    };
+
+    World& world_;
+    std::vector<std::unique_ptr<SequenceState>> states_;
+    std::vector<DelayedCall> calls_;
+    uint64_t nextId_ = 1;
+    bool sweepNeeded_ = false;
+};
+
+}  // namespace eng
