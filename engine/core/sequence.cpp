@@ -51,7 +51,7 @@ namespace detail {
 void Suspend(Sequence::Handle h, WakeKind kind, double seconds, std::function<bool()> cond) {
     SequenceState* s = h.promise().state;
     if (!s) return;
-    const Time& t = s->owner->world().time();
+    const Time& t = s->world->time();
     s->leaf = h;
     s->kind = kind;
     s->suspendFrame = t.frameCount;
@@ -73,6 +73,7 @@ SequenceId SequenceScheduler::Start(Component& owner, Sequence seq) {
     if (!seq.valid() || seq.done()) return 0;
     auto state = std::make_unique<SequenceState>();
     state->id = nextId_++;
+    state->world = &world_;
     state->owner = &owner;
     state->ownerLife = owner.lifetime();
     state->root = std::move(seq);
@@ -91,25 +92,41 @@ void SequenceScheduler::Resume(SequenceState& s) {
     s.running = true;
     s.leaf.resume();
     s.running = false;
-    if (s.root.done()) s.finished = true;
+    if (s.cancelled && !s.finished) {
+        // It was stopped while running (by itself or by what it called) and has now
+        // suspended: unwind it here rather than leave its locals for the next sweep.
+        Sequence unwound = std::move(s.root);
+    } else if (s.root.done()) {
+        s.finished = true;
+    }
     if (s.finished || s.cancelled) sweepNeeded_ = true;
 }
 
+void SequenceScheduler::Cancel(SequenceState& s, std::vector<Sequence>& unwind) {
+    s.cancelled = true;
+    sweepNeeded_ = true;
+    if (!s.running) unwind.push_back(std::move(s.root));
+}
+
+// A stopped sequence is unwound right away, so its locals are destroyed while its owner
+// still exists (a stop from OnDisable or from destruction happens just before the owner
+// goes). The list entry itself stays until the next sweep: a resume pass may be walking
+// the list. The frames are destroyed after the loop, as their locals may start or stop
+// other sequences.
 void SequenceScheduler::Stop(SequenceId id) {
-    for (auto& s : states_)
-        if (s->id == id && !s->cancelled && !s->finished) {
-            s->cancelled = true;
-            sweepNeeded_ = true;
-        }
+    std::vector<Sequence> unwind;
+    for (size_t i = 0; i < states_.size(); ++i) {
+        SequenceState& s = *states_[i];
+        if (s.id == id && !s.cancelled && !s.finished) Cancel(s, unwind);
+    }
 }
 
 void SequenceScheduler::StopAll(Component& owner) {
-    for (auto& s : states_)
-        if (s->owner == &owner && !s->cancelled && !s->finished) {
-            s->cancelled = true;
-            sweepNeeded_ = true;
-        }
-    // Swept after the current phase: a resume pass may be walking the list right now.
+    std::vector<Sequence> unwind;
+    for (size_t i = 0; i < states_.size(); ++i) {
+        SequenceState& s = *states_[i];
+        if (s.owner == &owner && !s.cancelled && !s.finished) Cancel(s, unwind);
+    }
 }
 
 bool SequenceScheduler::IsRunning(SequenceId id) const {

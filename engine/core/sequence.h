@@ -10,7 +10,8 @@
 //   StartSequence(Blink());
 //
 // A sequence runs at once up to its first wait. It stops when its owner is disabled,
-// deactivated or destroyed; a stopped sequence's frame (and its locals) is destroyed.
+// deactivated or destroyed; a stopped sequence's frame (and its locals) is destroyed at once,
+// while the owner still exists. One that stops itself runs on to its next wait and ends there.
 #pragma once
 
 #include <coroutine>
@@ -75,6 +76,7 @@ struct Sequence::promise_type {
 /// The bookkeeping of one running sequence (root and nested steps share it).
 struct SequenceState {
     uint64_t id = 0;
+    World* world = nullptr;  // read while suspending: the owner may already be gone by then
     Component* owner = nullptr;
     std::shared_ptr<Lifetime> ownerLife;
     Sequence root;
@@ -174,6 +176,8 @@ public:
 private:
     void Resume(SequenceState& s);
     bool Due(const SequenceState& s, WakeKind phase) const;
+    /// Marks it stopped; its frame moves to `unwind` unless it is on the call stack right now.
+    void Cancel(SequenceState& s, std::vector<Sequence>& unwind);
 
     struct DelayedCall {
         Component* owner = nullptr;
