@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 
-.PHONY: deps configure build run test asan bench validate clean format
+.PHONY: deps configure build run test asan bench validate sounds clean format
 
 deps:
 	@scripts/install-deps.sh
@@ -33,6 +33,9 @@ bench: build
 
 validate: build
 	$(BUILD)/pondra-cli validate content
+
+sounds: configure
+	@cmake --build --preset release --target sounds
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
