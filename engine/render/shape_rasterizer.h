@@ -1,0 +1,47 @@
+// Vector shapes drawn into pictures by our own anti-aliased rasteriser: rectangles, rounded
+// rectangles, circles, ellipses and polygons, with fill or gradient and an inner outline.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/enum_names.h"
+#include "engine/core/math.h"
+#include "engine/render/pixel_image.h"
+
+namespace eng {
+
+enum class ShapeKind { Rect, RoundedRect, Circle, Ellipse, Polygon };
+
+struct ShapeGradient {
+    bool enabled = false;
+    Color from = Color::White();
+    Color to = Color::White();
+    /// Direction the colour runs from `from` to `to`: 0 left to right, 90 bottom to top.
+    float angle = 90.0f;
+};
+
+struct ShapeDesc {
+    ShapeKind kind = ShapeKind::Rect;
+    Vec2 size{1.0f, 1.0f};     // world units (polygons: their points' bounding box)
+    float radius = 0.0f;       // corner radius of rounded rectangles, world units
+    std::vector<Vec2> points;  // polygon corners in world units, around the shape's origin
+    Color fill = Color::White();
+    Color outline = Color::Clear();
+    float outlineWidth = 0.0f;  // world units, drawn inside the edge
+    ShapeGradient gradient;
+    float pixelsPerUnit = 100.0f;
+};
+
+struct RasterizedShape {
+    PixelImage image;
+    /// Where the shape's origin falls in the picture, 0..1 from the bottom-left.
+    Vec2 pivot{0.5f, 0.5f};
+};
+
+/// Draws the shape with one pixel of transparent margin around it so its edge stays smooth.
+RasterizedShape RasterizeShape(const ShapeDesc& shape);
+
+}  // namespace eng
+
+ENG_ENUM_NAMES(eng::ShapeKind, "rect", "rounded-rect", "circle", "ellipse", "polygon");
