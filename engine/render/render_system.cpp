@@ -102,6 +102,7 @@ void RenderSystem::RenderFrame() {
 }
 
 void RenderSystem::OnRender(World&) {
+    if (!drawEveryFrame_) return;
     RenderFrame();
     backend_->Present();
 }

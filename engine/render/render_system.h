@@ -49,6 +49,11 @@ class RenderSystem : public WorldSystem {
     /// The active renderers one camera draws, back to front, culled to its view.
     std::vector<Renderer*> CollectRenderers(const Camera& camera) const;
 
+    /// Headless runs draw only when a picture is asked for (Screenshot): the software
+    /// renderer is too slow to draw frames nobody looks at.
+    void SetDrawEveryFrame(bool draw) { drawEveryFrame_ = draw; }
+    bool drawEveryFrame() const { return drawEveryFrame_; }
+
     /// Renderers drawn by the last RenderFrame, over all cameras.
     int lastDrawnRenderers() const { return lastDrawnRenderers_; }
 
@@ -62,6 +67,7 @@ class RenderSystem : public WorldSystem {
     std::vector<OverlayEntry> overlays_;
     uint64_t overlaySequence_ = 0;
     int lastDrawnRenderers_ = 0;
+    bool drawEveryFrame_ = true;
 };
 
 }  // namespace eng

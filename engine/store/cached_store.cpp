@@ -1,0 +1,67 @@
+// The values of a store held in memory.
+#include "engine/store/cached_store.h"
+
+namespace eng {
+
+template <typename T>
+const T* CachedStore::Find(std::string_view key) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return nullptr;
+    return std::get_if<T>(&it->second);
+}
+
+int32_t CachedStore::GetInt(std::string_view key, int32_t defaultValue) const {
+    const int32_t* value = Find<int32_t>(key);
+    return value ? *value : defaultValue;
+}
+
+float CachedStore::GetFloat(std::string_view key, float defaultValue) const {
+    const float* value = Find<float>(key);
+    return value ? *value : defaultValue;
+}
+
+std::string CachedStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const std::string* value = Find<std::string>(key);
+    return value ? *value : std::string(defaultValue);
+}
+
+void CachedStore::SetInt(std::string_view key, int32_t value) {
+    Set(key, value);
+}
+void CachedStore::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+void CachedStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+bool CachedStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
+
+void CachedStore::DeleteKey(std::string_view key) {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    Deleted(key);
+}
+
+void CachedStore::DeleteAll() {
+    values_.clear();
+    DeletedAll();
+}
+
+void CachedStore::Remember(std::string key, StoredValue value) {
+    values_.insert_or_assign(std::move(key), std::move(value));
+}
+
+void CachedStore::Set(std::string_view key, StoredValue value) {
+    auto it = values_.find(key);
+    if (it == values_.end())
+        it = values_.emplace(std::string(key), std::move(value)).first;
+    else
+        it->second = std::move(value);
+    Written(it->first, it->second);
+}
+
+}  // namespace eng
