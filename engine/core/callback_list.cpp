@@ -147,16 +147,16 @@ Json FieldCodec<CallbackList>::Write(const CallbackList& v) {
 
 static void RemapValue(Value& v, const RemapTable& t) {
     if (auto* r = std::get_if<Ref<GameObject>>(&v)) {
-        if (auto it = t.find(r->raw()); it != t.end()) *r = static_cast<GameObject*>(it->second);
+        if (auto it = t.find(r->get()); it != t.end()) *r = static_cast<GameObject*>(it->second);
     } else if (auto* c = std::get_if<Ref<Component>>(&v)) {
-        if (auto it = t.find(c->raw()); it != t.end()) *c = static_cast<Component*>(it->second);
+        if (auto it = t.find(c->get()); it != t.end()) *c = static_cast<Component*>(it->second);
     }
 }
 
 void FieldCodec<CallbackList>::Remap(CallbackList& v, const RemapTable& t) {
     v.RemoveAllListeners();
     for (auto& act : v.actions) {
-        if (auto it = t.find(act.target.raw()); it != t.end()) act.target = static_cast<GameObject*>(it->second);
+        if (auto it = t.find(act.target.get()); it != t.end()) act.target = static_cast<GameObject*>(it->second);
         for (auto& arg : act.args) RemapValue(arg, t);
     }
 }

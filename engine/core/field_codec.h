@@ -169,7 +169,8 @@ struct FieldCodec<Ref<GameObject>> {
     }
     static Json Write(const Ref<GameObject>& v) { return v ? Json(v->name()) : Json(nullptr); }
     static void Remap(Ref<GameObject>& v, const RemapTable& t) {
-        if (auto it = t.find(v.raw()); it != t.end()) v = static_cast<GameObject*>(it->second);
+        // A dead reference stays dead: its old address may belong to a new object by now.
+        if (auto it = t.find(v.get()); it != t.end()) v = static_cast<GameObject*>(it->second);
     }
 };
 
@@ -196,7 +197,7 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     }
     static Json Write(const Ref<T>& v) { return v ? Json(v->gameObject().name()) : Json(nullptr); }
     static void Remap(Ref<T>& v, const RemapTable& t) {
-        if (auto it = t.find(v.raw()); it != t.end()) v = dynamic_cast<T*>(it->second);
+        if (auto it = t.find(v.get()); it != t.end()) v = dynamic_cast<T*>(it->second);
     }
 };
 

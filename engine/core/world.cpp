@@ -210,7 +210,8 @@ GameObject* World::Find(std::string_view nameOrPath) const {
         std::string_view path = nameOrPath;
         if (path.front() == '/') path.remove_prefix(1);
         size_t slash = path.find('/');
-        std::string_view first = path.substr(0, slash), rest = path.substr(slash + 1);
+        std::string_view first = path.substr(0, slash);
+        std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         for (GameObject* r : roots_) {
             if (r->prototype_ || r->name() != first) continue;
             Transform* t = r->transform_.Find(rest);
@@ -281,7 +282,7 @@ void World::DestroyComponentNow(Component& c) {
     c.StopAllSequences();
     c.CancelInvoke();
     if (!c.started_) std::erase(pendingStart_, &c);
-    for (auto& s : systems_) s->OnComponentDestroyed(c);
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->OnComponentDestroyed(c);
 }
 
 void World::DestroyNow(GameObject& go) {
@@ -353,7 +354,7 @@ void World::Frame(float realDelta) {
     time_.deltaTime = clamped * time_.timeScale;
     time_.time += time_.deltaTime;
 
-    for (auto& s : systems_) s->OnFrameBegin(*this);
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->OnFrameBegin(*this);
     RunPendingStarts();
 
     // Fixed steps: as many as the scaled frame time needs, bounded.
@@ -368,7 +369,7 @@ void World::Frame(float realDelta) {
         size_t n = updateList_.size();
         for (size_t i = 0; i < n; ++i)
             if (Component* c = updateList_[i]; c && c->started_) c->FixedUpdate();
-        for (auto& s : systems_) s->OnFixedStep(*this, time_.fixedDeltaTime);
+        for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->OnFixedStep(*this, time_.fixedDeltaTime);
         time_.inFixedStep = false;
         sequences_.ResumeFixedStep();
         RunPendingStarts();
@@ -380,15 +381,15 @@ void World::Frame(float realDelta) {
         if (Component* c = updateList_[i]; c && c->started_) c->Update();
     sequences_.ResumeFrame();
     sequences_.RunDueInvokes();
-    for (auto& s : systems_) s->OnAfterUpdate(*this);
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->OnAfterUpdate(*this);
 
     n = updateList_.size();
     for (size_t i = 0; i < n; ++i)
         if (Component* c = updateList_[i]; c && c->started_) c->LateUpdate();
-    for (auto& s : systems_) s->OnLateUpdate(*this);
-    for (auto& s : systems_) s->OnRender(*this);
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->OnLateUpdate(*this);
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->OnRender(*this);
     sequences_.ResumeEndOfFrame();
-    for (auto& s : systems_) s->OnFrameEnd(*this);
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->OnFrameEnd(*this);
     ProcessDestroys();
     sequences_.Sweep();
 }
@@ -397,7 +398,7 @@ void World::SetApplicationFocus(bool hasFocus) {
     size_t n = updateList_.size();
     for (size_t i = 0; i < n; ++i)
         if (Component* c = updateList_[i]) c->OnApplicationFocus(hasFocus);
-    for (auto& s : systems_) s->OnApplicationFocus(*this, hasFocus);
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->OnApplicationFocus(*this, hasFocus);
 }
 
 void World::SetApplicationPause(bool paused) {

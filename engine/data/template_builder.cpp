@@ -1,0 +1,382 @@
+// Building prototype trees from scene documents.
+#include "engine/data/template_builder.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "engine/core/registry.h"
+#include "engine/core/world.h"
+#include "engine/data/json_text.h"
+
+namespace eng {
+
+namespace {
+
+constexpr std::array<std::string_view, 10> kObjectKeys = {
+    "name",     "tag",   "layer",      "active",   "position",
+    "rotation", "scale", "components", "children", "template"};
+
+bool IsObjectKey(std::string_view key) {
+    return std::find(kObjectKeys.begin(), kObjectKeys.end(), key) != kObjectKeys.end();
+}
+
+/// Re-enters a node's JSON pointer when its turn comes, possibly frames after it was queued.
+class PointerScopes {
+  public:
+    PointerScopes(LoadContext& ctx, const std::vector<std::string>& tokens) {
+        scopes_.reserve(tokens.size());
+        for (const auto& t : tokens)
+            scopes_.push_back(std::make_unique<LoadContext::Scope>(ctx, t));
+    }
+    ~PointerScopes() {
+        // Scopes restore the pointer length they saw, so they must close innermost first.
+        while (!scopes_.empty()) scopes_.pop_back();
+    }
+    PointerScopes(const PointerScopes&) = delete;
+    PointerScopes& operator=(const PointerScopes&) = delete;
+
+  private:
+    std::vector<std::unique_ptr<LoadContext::Scope>> scopes_;
+};
+
+// Deeper trees are refused: the engine walks trees recursively, and a runaway file
+// must not be able to overflow the stack.
+constexpr size_t kMaxObjectDepth = 128;
+
+size_t CountObjects(const Json& root) {
+    size_t count = 0;
+    std::vector<std::pair<const Json*, size_t>> stack{{&root, 0}};
+    while (!stack.empty()) {
+        auto [node, depth] = stack.back();
+        stack.pop_back();
+        ++count;
+        if (depth >= kMaxObjectDepth || !node->is_object()) continue;
+        if (auto it = node->find("children"); it != node->end() && it->is_array())
+            for (const auto& child : *it) stack.push_back({&child, depth + 1});
+    }
+    return count;
+}
+
+std::string FieldNames(const ComponentType& type) {
+    std::string names;
+    for (const auto& f : type.fields) names += (names.empty() ? "" : ", ") + f.name;
+    return names.empty() ? "it has none" : "fields: " + names;
+}
+
+}  // namespace
+
+TemplateBuilder::TemplateBuilder(World& world, Json document, std::string file,
+                                 TemplateSource* source)
+    : world_(world), document_(std::move(document)), ctx_(std::move(file)), source_(source) {}
+
+TemplateBuilder::~TemplateBuilder() {
+    if (!taken_ && root_) world_.DestroyImmediate(root_.get());
+}
+
+float TemplateBuilder::progress() const {
+    if (done_) return 1.0f;
+    if (total_ == 0) return 0.0f;
+    return static_cast<float>(built_) / static_cast<float>(total_);
+}
+
+GameObject* TemplateBuilder::TakePrototype() {
+    if (!ok()) return nullptr;
+    taken_ = true;
+    return root_.get();
+}
+
+bool TemplateBuilder::Step(size_t maxObjects) {
+    if (done_) return true;
+    if (!begun_) {
+        Begin();
+        if (done_) return true;
+    }
+    maxObjects = std::max<size_t>(maxObjects, 1);
+    for (size_t n = 0; n < maxObjects && !pending_.empty(); ++n) {
+        if (rootCreated_ && !root_) break;
+        PendingObject next = std::move(pending_.back());
+        pending_.pop_back();
+        BuildObject(next);
+        ++built_;
+    }
+    if (pending_.empty() || (rootCreated_ && !root_)) Finish();
+    return done_;
+}
+
+void TemplateBuilder::Begin() {
+    begun_ = true;
+    if (!document_.is_object()) {
+        ctx_.Error("a template is an object {\"format\": \"pondra-scene/1\", \"root\": {...}}");
+        return Finish();
+    }
+    bool headerOk = true;
+    for (auto it = document_.begin(); it != document_.end(); ++it)
+        if (it.key() != "format" && it.key() != "root") {
+            LoadContext::Scope s(ctx_, it.key());
+            ctx_.Error("unknown key \"" + it.key() + "\" (a template has \"format\" and \"root\")");
+        }
+    auto format = document_.find("format");
+    if (format == document_.end()) {
+        ctx_.Error("missing \"format\": \"" + std::string(kSceneFormat) + "\"");
+        headerOk = false;
+    } else if (!format->is_string() || format->get<std::string>() != kSceneFormat) {
+        LoadContext::Scope s(ctx_, "format");
+        ctx_.Error("unsupported format " + format->dump() + " (expected \"" +
+                   std::string(kSceneFormat) + "\")");
+        headerOk = false;
+    }
+    auto root = document_.find("root");
+    if (root == document_.end()) {
+        ctx_.Error("missing \"root\": the template's root object");
+        headerOk = false;
+    } else if (!root->is_object()) {
+        LoadContext::Scope s(ctx_, "root");
+        ctx_.Error("expected the root object, found " + codec::TypeOf(*root));
+        headerOk = false;
+    }
+    if (!headerOk) return Finish();
+    total_ = CountObjects(*root);
+    pending_.push_back({&*root, nullptr, 0, {"root"}});
+}
+
+void TemplateBuilder::BuildObject(const PendingObject& pending) {
+    PointerScopes scopes(ctx_, pending.pointer);
+    const Json& node = *pending.node;
+    if (!node.is_object()) {
+        ctx_.Error("expected an object, found " + codec::TypeOf(node));
+        return;
+    }
+    for (auto it = node.begin(); it != node.end(); ++it)
+        if (!IsObjectKey(it.key())) {
+            LoadContext::Scope s(ctx_, it.key());
+            ctx_.Error("unknown object key \"" + it.key() + "\"");
+        }
+
+    GameObject* object = nullptr;
+    if (auto t = node.find("template"); t != node.end()) object = CloneTemplate(*t, pending.parent);
+    if (!object) object = world_.CreatePrototype("GameObject", pending.parent);
+    if (!pending.parent) {
+        root_ = object;
+        rootCreated_ = true;
+        ctx_.templateRoot = object;
+    }
+    ApplyObjectKeys(node, *object);
+    if (auto c = node.find("components"); c != node.end()) AddComponents(*c, *object);
+
+    auto children = node.find("children");
+    if (children == node.end()) return;
+    LoadContext::Scope s(ctx_, "children");
+    if (!children->is_array()) {
+        ctx_.Error("expected a list of child objects, found " + codec::TypeOf(*children));
+        return;
+    }
+    if (pending.depth >= kMaxObjectDepth && !children->empty()) {
+        ctx_.Error("objects nested more than " + std::to_string(kMaxObjectDepth) + " deep");
+        return;
+    }
+    // Queued last child first, so the first child is built (and so placed) first.
+    for (size_t i = children->size(); i-- > 0;) {
+        PendingObject child{&(*children)[i], &object->transform(), pending.depth + 1,
+                            pending.pointer};
+        child.pointer.push_back("children");
+        child.pointer.push_back(std::to_string(i));
+        pending_.push_back(std::move(child));
+    }
+}
+
+GameObject* TemplateBuilder::CloneTemplate(const Json& pathValue, Transform* parent) {
+    LoadContext::Scope s(ctx_, "template");
+    if (!pathValue.is_string()) {
+        ctx_.Error("expected a resource path, found " + codec::TypeOf(pathValue));
+        return nullptr;
+    }
+    if (!source_) {
+        ctx_.Error("\"template\" needs the template to be loaded through Resources");
+        return nullptr;
+    }
+    TemplateSource::Found found = source_->FindTemplate(pathValue.get<std::string>());
+    for (auto& e : found.nestedErrors) nestedErrors_.push_back(std::move(e));
+    if (!found.prototype) {
+        ctx_.Error(found.reason);
+        return nullptr;
+    }
+    if (parent) return world_.Instantiate(*found.prototype, parent);
+    // The root must be a world root yet never come alive: clone it under a passing
+    // prototype, which keeps it a prototype, then lift it out.
+    GameObject* holder = world_.CreatePrototype("template holder");
+    GameObject* clone = world_.Instantiate(*found.prototype, &holder->transform());
+    clone->transform().SetParent(nullptr, false);
+    world_.DestroyImmediate(holder);
+    return clone;
+}
+
+void TemplateBuilder::ApplyObjectKeys(const Json& node, GameObject& object) {
+    auto key = [&](const char* name) -> const Json* {
+        auto it = node.find(name);
+        return it == node.end() ? nullptr : &*it;
+    };
+    if (const Json* v = key("name")) {
+        LoadContext::Scope s(ctx_, "name");
+        if (v->is_string())
+            object.SetName(v->get<std::string>());
+        else
+            ctx_.Error("expected a name, found " + codec::TypeOf(*v));
+    }
+    if (const Json* v = key("tag")) {
+        LoadContext::Scope s(ctx_, "tag");
+        if (v->is_string())
+            object.SetTag(v->get<std::string>());
+        else
+            ctx_.Error("expected a tag name, found " + codec::TypeOf(*v));
+    }
+    if (const Json* v = key("layer")) {
+        LoadContext::Scope s(ctx_, "layer");
+        if (v->is_string()) {
+            int layer = world_.layers().NameToLayer(v->get<std::string>());
+            if (layer >= 0)
+                object.SetLayer(layer);
+            else
+                ctx_.Error("unknown layer \"" + v->get<std::string>() + "\"");
+        } else if (v->is_number_integer()) {
+            int64_t layer = v->get<int64_t>();
+            if (layer >= 0 && layer < Layers::kCount)
+                object.SetLayer(static_cast<int>(layer));
+            else
+                ctx_.Error("layer " + std::to_string(layer) + " is outside 0..31");
+        } else {
+            ctx_.Error("expected a layer name or number, found " + codec::TypeOf(*v));
+        }
+    }
+    if (const Json* v = key("active")) {
+        LoadContext::Scope s(ctx_, "active");
+        if (v->is_boolean())
+            object.SetActive(v->get<bool>());
+        else
+            ctx_.Error("expected true or false, found " + codec::TypeOf(*v));
+    }
+    if (const Json* v = key("position")) {
+        LoadContext::Scope s(ctx_, "position");
+        Vec3 p{};
+        if (FieldCodec<Vec3>::Read(*v, p, ctx_)) object.transform().SetLocalPosition(p);
+    }
+    if (const Json* v = key("rotation")) {
+        LoadContext::Scope s(ctx_, "rotation");
+        if (v->is_number())
+            object.transform().SetLocalRotation(v->get<float>());
+        else
+            ctx_.Error("expected an angle in degrees, found " + codec::TypeOf(*v));
+    }
+    if (const Json* v = key("scale")) {
+        LoadContext::Scope s(ctx_, "scale");
+        // One number scales x and y alike; depth keeps its scale unless given.
+        float f[3] = {1.0f, 1.0f, 1.0f};
+        if (v->is_number()) {
+            f[0] = f[1] = v->get<float>();
+            object.transform().SetLocalScale({f[0], f[1], f[2]});
+        } else if (codec::ReadFloats(*v, f, 3, 2, ctx_, "a number, [x, y] or [x, y, z]")) {
+            object.transform().SetLocalScale({f[0], f[1], f[2]});
+        }
+    }
+}
+
+void TemplateBuilder::AddComponents(const Json& list, GameObject& object) {
+    LoadContext::Scope s(ctx_, "components");
+    if (!list.is_array()) {
+        ctx_.Error("expected a list of components, found " + codec::TypeOf(list));
+        return;
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        LoadContext::Scope item(ctx_, i);
+        AddComponent(list[i], object);
+    }
+}
+
+void TemplateBuilder::AddComponent(const Json& entry, GameObject& object) {
+    if (!entry.is_object()) {
+        ctx_.Error("expected a component {\"type\": ...}, found " + codec::TypeOf(entry));
+        return;
+    }
+    auto typeIt = entry.find("type");
+    if (typeIt == entry.end()) {
+        ctx_.Error("a component needs \"type\"");
+        return;
+    }
+    const ComponentType* type = nullptr;
+    {
+        LoadContext::Scope s(ctx_, "type");
+        if (!typeIt->is_string()) {
+            ctx_.Error("expected a component type name, found " + codec::TypeOf(*typeIt));
+            return;
+        }
+        const std::string typeName = typeIt->get<std::string>();
+        type = Registry::Global().Find(typeName);
+        if (!type) {
+            ctx_.Error("unknown component type \"" + typeName + "\"");
+            return;
+        }
+        if (!type->create) {
+            ctx_.Error("component type \"" + typeName + "\" cannot be created on its own");
+            return;
+        }
+    }
+    Component* component = object.AddComponent(type->create());
+    ctx_.owner = &object;
+    for (auto it = entry.begin(); it != entry.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == "type") continue;
+        LoadContext::Scope s(ctx_, key);
+        if (key == "enabled") {
+            if (it->is_boolean())
+                component->SetEnabled(it->get<bool>());
+            else
+                ctx_.Error("expected true or false, found " + codec::TypeOf(*it));
+            continue;
+        }
+        const FieldInfo* field = type->FindField(key);
+        if (!field) {
+            ctx_.Error(type->name + " has no field \"" + key + "\" (" + FieldNames(*type) + ")");
+            continue;
+        }
+        field->read(*component, *it, ctx_);
+    }
+    ctx_.owner = nullptr;
+}
+
+void TemplateBuilder::Finish() {
+    if (rootCreated_ && !root_) {
+        // Its components are gone, so the references waiting to be written must not run.
+        ctx_.Error("the template's objects were destroyed while it was being built");
+    } else {
+        ctx_.RunDeferred();
+    }
+    pending_.clear();
+    errors_ = ctx_.errors();
+    for (auto& e : nestedErrors_) errors_.push_back(std::move(e));
+    nestedErrors_.clear();
+    if (!errors_.empty() && root_) {
+        world_.DestroyImmediate(root_.get());
+        root_.Reset();
+    }
+    done_ = true;
+}
+
+TemplateResult BuildTemplate(World& world, Json document, std::string file,
+                             TemplateSource* source) {
+    TemplateBuilder builder(world, std::move(document), std::move(file), source);
+    builder.Step();
+    TemplateResult result;
+    result.errors = builder.errors();
+    result.prototype = builder.TakePrototype();
+    return result;
+}
+
+TemplateResult BuildTemplateFromText(World& world, std::string_view text, std::string file,
+                                     TemplateSource* source) {
+    TemplateResult result;
+    std::optional<Json> document = ParseJsonText(text, file, result.errors);
+    if (!document) return result;
+    return BuildTemplate(world, std::move(*document), std::move(file), source);
+}
+
+}  // namespace eng
