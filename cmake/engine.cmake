@@ -10,3 +10,13 @@ foreach(m ${PONDRA_OPTIONAL_MODULES})
     include(${PROJECT_SOURCE_DIR}/cmake/engine_${m}.cmake)
   endif()
 endforeach()
+
+# Everything above in one target, for the game and the apps.
+add_library(pondra_engine INTERFACE)
+foreach(lib pondra_engine_data pondra_engine_store pondra_engine_i18n pondra_engine_tween
+            pondra_engine_physics pondra_engine_input pondra_engine_render pondra_engine_text
+            pondra_engine_ui pondra_engine_audio pondra_engine_platform)
+  if(TARGET ${lib})
+    target_link_libraries(pondra_engine INTERFACE ${lib})
+  endif()
+endforeach()

@@ -1,0 +1,54 @@
+// Command-line option parsing.
+#include "app/app_options.h"
+
+#include <charconv>
+
+namespace pondra_app {
+
+bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std::vector<std::string>& rest,
+                     std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            into = args[++i];
+            return true;
+        };
+        auto number = [&](auto& into) {
+            std::string text;
+            if (!value(text)) return false;
+            auto r = std::from_chars(text.data(), text.data() + text.size(), into);
+            if (r.ec != std::errc() || r.ptr != text.data() + text.size()) {
+                error = a + " needs a number, got \"" + text + "\"";
+                return false;
+            }
+            return true;
+        };
+        bool ok = true;
+        if (a == "--level") ok = value(out.level);
+        else if (a == "--lang") ok = value(out.lang);
+        else if (a == "--store") ok = value(out.store);
+        else if (a == "--content") ok = value(out.content);
+        else if (a == "--scene") ok = value(out.scene);
+        else if (a == "--replay") ok = value(out.replay);
+        else if (a == "--screenshot") ok = value(out.screenshot);
+        else if (a == "--frames") ok = number(out.frames);
+        else if (a == "--seed") {
+            uint64_t s = 0;
+            ok = number(s);
+            out.seed = s;
+        } else if (a == "--offscreen") out.offscreen = true;
+        else rest.push_back(a);
+        if (!ok) return false;
+    }
+    if (out.frames < -1 || out.frames == 0) {
+        error = "--frames must be at least 1";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace pondra_app

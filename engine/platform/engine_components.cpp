@@ -1,0 +1,35 @@
+// Registration of every engine module's components, in one place.
+#include "engine/platform/engine_components.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/data/content_validation.h"
+#include "engine/input/input_components.h"
+#include "engine/input/replay_validator.h"
+#include "engine/physics/physics_components.h"
+#include "engine/platform/pointer_drag.h"
+#include "engine/render/render_components.h"
+#include "engine/text/text_components.h"
+#include "engine/ui/ui_components.h"
+
+namespace eng {
+
+void RegisterEngineComponents() {
+    RegisterInputComponents();
+    RegisterPhysicsComponents();
+    RegisterRenderComponents();
+    RegisterTextComponents();
+    RegisterUiComponents();
+    RegisterAudioComponents();
+    RegisterPlatformComponents();
+}
+
+void RegisterEngineContentChecks() {
+    AddContentCheck({"replays", "", ".replay",
+                     [](const ContentFile& file, ContentValidation&, std::vector<LoadError>& errors) {
+                         std::vector<std::string> problems;
+                         if (ValidateReplayFile(file.path, problems)) return;
+                         for (auto& p : problems) errors.push_back({file.name, "", p});
+                     }});
+}
+
+}  // namespace eng

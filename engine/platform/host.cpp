@@ -1,0 +1,164 @@
+// The engine host: system installation and the two ways of running the loop.
+#include "engine/platform/host.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "engine/audio/audio_backend.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
+#include "engine/data/content_root.h"
+#include "engine/data/resources.h"
+#include "engine/input/input_system.h"
+#include "engine/input/replay.h"
+#include "engine/physics/physics_world.h"
+#include "engine/platform/desktop_window.h"
+#include "engine/render/render_backend.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite.h"
+#include "engine/text/text_system.h"
+#include "engine/tween/tween_system.h"
+#include "engine/ui/event_system.h"
+
+#ifndef PONDRA_SOURCE_DIR
+#define PONDRA_SOURCE_DIR ""
+#endif
+
+namespace eng {
+
+namespace {
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+}
+
+std::unique_ptr<Host> Host::Create(const HostOptions& options, std::string& error) {
+    std::unique_ptr<Host> host(new Host(options));
+    host->contentRoot_ = options.contentRoot.empty()
+                             ? FindContentRoot({.flag = {}, .executable = {}, .sourceDir = PONDRA_SOURCE_DIR})
+                             : options.contentRoot;
+    if (host->contentRoot_.empty() || !std::filesystem::is_directory(host->contentRoot_)) {
+        error = "content folder not found (" + host->contentRoot_.string() +
+                "); pass --content <dir> or set PONDRA_CONTENT";
+        return nullptr;
+    }
+
+    std::unique_ptr<RenderBackend> backend;
+    if (options.offscreen) {
+        backend = RenderBackend::CreateOffscreen(options.offscreenWidth, options.offscreenHeight);
+    } else {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            error = std::string("cannot start the display: ") + SDL_GetError();
+            return nullptr;
+        }
+        host->sdlStarted_ = true;
+        host->window_ = DesktopWindow::Open(options.title, options.windowWidth, options.windowHeight);
+        if (!host->window_) {
+            error = "cannot open a window (is there a display? try --offscreen)";
+            return nullptr;
+        }
+        backend = RenderBackend::CreateWindowed(host->window_->sdl(), options.vsync);
+    }
+    if (!backend) {
+        error = "cannot create a renderer";
+        return nullptr;
+    }
+
+    host->world_ = std::make_unique<World>(options.seed);
+    World& w = *host->world_;
+    // Order matters: input is read first, the interface sees it next, physics steps in the
+    // fixed step, tweens advance after LateUpdate and the picture is drawn last.
+    host->input_ = &InputSystem::Install(w);
+    host->input_->SetScreenSize(backend->ScreenSize());
+    EventSystem::Install(w);
+    host->resources_ = &Resources::Install(w, host->contentRoot_);
+    PhysicsWorld::Install(w);
+    w.AddSystem<TweenSystem>(w);
+    auto audioBackend = options.audio ? OpenAudioBackend() : nullptr;
+    host->audio_ = &w.AddSystem<AudioSystem>(std::move(audioBackend), (host->contentRoot_ / "sounds").string());
+    auto& text = w.AddSystem<TextSystem>();
+    if (!text.CheckFonts()) {
+        error = "fonts are missing:";
+        for (const auto& m : text.MissingFonts()) error += "\n  " + m;
+        return nullptr;
+    }
+    host->render_ = &w.AddSystem<RenderSystem>(w, std::move(backend));
+    host->render_->SetDrawEveryFrame(!options.offscreen);
+    SpriteLibrary::Global().SetContentRoot(host->contentRoot_.string());
+    return host;
+}
+
+Host::Host(const HostOptions& options) : options_(options) {}
+
+Host::~Host() {
+    world_.reset();  // components and systems go before the window and SDL
+    window_.reset();
+    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Host::Step(float dt) { world_->Frame(dt); }
+
+int Host::RunHeadless(int maxFrames, const std::function<bool()>& stop) {
+    int frames = 0;
+    while (frames < maxFrames) {
+        world_->Frame(kHeadlessFrame);
+        ++frames;
+        if (stop && stop()) break;
+    }
+    return frames;
+}
+
+int Host::RunWindowed(const std::function<void()>& perFrame) {
+    if (!window_) return 1;
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    std::vector<InputEvent> events;
+    bool open = true;
+    while (open) {
+        events.clear();
+        open = window_->PumpEvents(events);
+        input_->SetScreenSize(window_->DrawableSize());
+        for (auto& e : events) {
+            if (e.type == InputEventType::KeyDown && SameKey(e.key, "F5")) ToggleRecording();
+            input_->Push(std::move(e));
+        }
+        auto now = Clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        world_->Frame(dt);
+        render_->backend().Present();
+        if (perFrame) perFrame();
+        if (!options_.vsync) std::this_thread::sleep_for(std::chrono::milliseconds(8));
+    }
+    return 0;
+}
+
+void Host::ToggleRecording() {
+    if (!input_->recorder()) {
+        input_->StartRecording(world_->random().seed());
+        LogInfo("recording input (F5 again to save to ", options_.recordingPath.string(), ")");
+        return;
+    }
+    Replay replay = input_->StopRecording();
+    std::string error;
+    if (SaveReplayFile(options_.recordingPath, replay, error)) LogInfo("saved ", options_.recordingPath.string());
+    else LogError("cannot save the recording: ", error);
+}
+
+bool Host::PlayReplay(const std::filesystem::path& path, std::string& error) {
+    Replay replay;
+    std::vector<std::string> errors;
+    if (!LoadReplayFile(path, replay, errors)) {
+        error.clear();
+        for (const auto& e : errors) error += (error.empty() ? "" : "\n") + e;
+        return false;
+    }
+    if (replay.seed) world_->random().Seed(*replay.seed);
+    input_->Play(std::move(replay));
+    return true;
+}
+
+bool Host::Screenshot(const std::filesystem::path& path) { return render_->Screenshot(path.string()); }
+
+}  // namespace eng

@@ -1,0 +1,78 @@
+// The host end to end: a scene from content, a replayed drag, a picture, and the same run twice.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/data/resources.h"
+#include "engine/platform/engine_components.h"
+#include "engine/platform/host.h"
+#include "engine/render/render_backend.h"
+#include "engine/render/render_system.h"
+
+namespace {
+
+struct PlaygroundRun {
+    std::unique_ptr<eng::Host> host;
+    eng::GameObject* apple = nullptr;
+};
+
+PlaygroundRun StartPlayground(bool withReplay) {
+    eng::RegisterEngineComponents();
+    eng::HostOptions options;
+    options.offscreen = true;
+    options.audio = false;
+    options.contentRoot = std::filesystem::path(PONDRA_SOURCE_DIR) / "content";
+    std::string error;
+    PlaygroundRun run;
+    run.host = eng::Host::Create(options, error);
+    EXPECT_TRUE(run.host) << error;
+    if (!run.host) return run;
+    std::vector<eng::LoadError> errors;
+    eng::GameObject* root = run.host->resources().Instantiate("Playground", nullptr, &errors);
+    EXPECT_TRUE(root);
+    EXPECT_TRUE(errors.empty());
+    if (root) run.apple = &root->transform().Find("Apple")->gameObject();
+    if (withReplay) {
+        EXPECT_TRUE(run.host->PlayReplay(options.contentRoot / "scenes/playground_drag.replay", error)) << error;
+    }
+    return run;
+}
+
+TEST(HostTest, ReplayedDragCarriesTheAppleToThePointer) {
+    PlaygroundRun still = StartPlayground(false);
+    PlaygroundRun dragged = StartPlayground(true);
+    ASSERT_TRUE(still.apple && dragged.apple);
+    still.host->RunHeadless(170);
+    dragged.host->RunHeadless(170);
+    // The apple rests on the box without a hand; dragged, it hangs under the pointer, which the
+    // replay leaves at (780, 520) px = (1.25, 2.29) world units.
+    eng::Vec3 rest = still.apple->transform().position();
+    eng::Vec3 held = dragged.apple->transform().position();
+    EXPECT_LT(rest.y, 1.2f);
+    EXPECT_NEAR(held.x, 1.25f, 0.35f);
+    EXPECT_NEAR(held.y, 2.29f, 0.45f);
+}
+
+TEST(HostTest, SameInputSameStateAndSamePicture) {
+    PlaygroundRun a = StartPlayground(true);
+    PlaygroundRun b = StartPlayground(true);
+    ASSERT_TRUE(a.host && b.host);
+    a.host->RunHeadless(150);
+    b.host->RunHeadless(150);
+    EXPECT_EQ(a.host->world().StateHash(), b.host->world().StateHash());
+    a.host->render().RenderFrame();
+    b.host->render().RenderFrame();
+    EXPECT_EQ(a.host->render().backend().ReadPixels().rgba, b.host->render().backend().ReadPixels().rgba);
+}
+
+TEST(HostTest, MissingContentFolderIsAClearError) {
+    eng::HostOptions options;
+    options.offscreen = true;
+    options.audio = false;
+    options.contentRoot = "/nonexistent/pondra-content";
+    std::string error;
+    EXPECT_FALSE(eng::Host::Create(options, error));
+    EXPECT_NE(error.find("content folder not found"), std::string::npos);
+}
+
+}  // namespace
