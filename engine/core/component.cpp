@@ -17,7 +17,9 @@ void Component::SetEnabled(bool enabled) {
 }
 
 SequenceId Component::StartSequence(Sequence sequence) {
-    if (!enabledState_) {
+    // Allowed from Awake too (before OnEnable): what counts is an enabled component on an
+    // active object, which a later disable or deactivation will stop.
+    if (!enabled_ || destroyPending_ || !gameObject_->activeInHierarchy()) {
         LogWarning("sequence not started: ", gameObject_->name(), " is inactive or disabled");
         return 0;
     }

@@ -124,6 +124,7 @@ void World::RefreshActivation(GameObject& go) {
         for (size_t i = 0; i < go.components_.size(); ++i) {
             Component& c = *go.components_[i];
             if (c.enabledState_) LeaveEnabledState(c);
+            else c.StopAllSequences();  // started in Awake, before OnEnable came
         }
     }
     auto children = go.transform_.children();
@@ -142,6 +143,7 @@ void World::SetComponentEnabled(Component& c, bool enabled) {
     if (!c.awoken_ || !c.gameObject().activeInHierarchy_ || c.destroyPending_) return;
     if (enabled && !c.enabledState_) EnterEnabledState(c);
     else if (!enabled && c.enabledState_) LeaveEnabledState(c);
+    else if (!enabled) c.StopAllSequences();
 }
 
 void World::EnterEnabledState(Component& c) {

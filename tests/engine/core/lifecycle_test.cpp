@@ -115,3 +115,42 @@ TEST_F(LifecycleTest, InstanceRefClearsWhenWorldDies) {
 }
 
 }  // namespace
+
+namespace {
+
+class StartsInAwake : public eng::Component {
+public:
+    int ticks = 0;
+    bool deactivateInAwake = false;
+    void Awake() override {
+        StartSequence(Count());
+        if (deactivateInAwake) gameObject().SetActive(false);
+    }
+
+private:
+    eng::Sequence Count() {
+        for (;;) {
+            ++ticks;
+            co_await eng::NextFrame();
+        }
+    }
+};
+
+TEST(SequenceInAwakeTest, RunsFromAwakeAndStopsWhenDeactivatedBeforeEnable) {
+    eng::World world;
+    auto* running = world.CreateObject("a")->AddComponent<StartsInAwake>();
+    world.Frame(1.0f / 60);
+    world.Frame(1.0f / 60);
+    EXPECT_EQ(running->ticks, 3);  // once at start, then once a frame
+
+    auto* go = world.CreateObject("b");
+    go->SetActive(false);
+    auto* stopped = go->AddComponent<StartsInAwake>();
+    stopped->deactivateInAwake = true;
+    go->SetActive(true);  // Awake starts the sequence, then deactivates before OnEnable
+    world.Frame(1.0f / 60);
+    world.Frame(1.0f / 60);
+    EXPECT_EQ(stopped->ticks, 1);
+}
+
+}  // namespace
