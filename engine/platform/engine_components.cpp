@@ -1,6 +1,8 @@
 // Registration of every engine module's components, in one place.
 #include "engine/platform/engine_components.h"
 
+#include "engine/anim/anim_components.h"
+#include "engine/anim/skeleton_library.h"
 #include "engine/audio/audio_source.h"
 #include "engine/data/content_validation.h"
 #include "engine/input/input_components.h"
@@ -20,10 +22,15 @@ void RegisterEngineComponents() {
     RegisterTextComponents();
     RegisterUiComponents();
     RegisterAudioComponents();
+    RegisterAnimComponents();
     RegisterPlatformComponents();
 }
 
 void RegisterEngineContentChecks() {
+    AddContentCheck({"character skeletons", "characters", ".json",
+                     [](const ContentFile& file, ContentValidation&, std::vector<LoadError>& errors) {
+                         ValidateSkeletonFile(file.path, file.name, errors);
+                     }});
     AddContentCheck({"replays", "", ".replay",
                      [](const ContentFile& file, ContentValidation&, std::vector<LoadError>& errors) {
                          std::vector<std::string> problems;
