@@ -1,0 +1,23 @@
+// Registration of the level scripts' component types.
+#include "game/levels/level_components.h"
+
+#include "engine/core/registry.h"
+#include "game/levels/level91.h"
+#include "game/levels/lv32_fake_btn.h"
+#include "game/levels/lv44_hold_to_win.h"
+#include "game/mechanics/count_panel.h"
+#include "game/mechanics/selection_handler.h"
+
+namespace pondra {
+
+void RegisterLevelComponents() {
+    eng::Registry& registry = eng::Registry::Global();
+    registry.Register<Level91>("Level91");
+    registry.Register<SubmitLevel91>("SubmitLevel91");
+    registry.Register<Lv44HoldToWin>("Lv44HoldToWin");
+    registry.Register<Lv32FakeBtn>("Lv32FakeBtn");
+    registry.Register<CountPanel>("CountPanel");
+    registry.Register<SelectionHandler>("SelectionHandler");
+}
+
+}  // namespace pondra

@@ -1,0 +1,65 @@
+// Plays one level headless: starts the game on an offscreen host with a fresh progress store,
+// jumps to the level, plays a replay from the moment the level takes input and reports
+// whether it was won, lost or neither within a frame limit. The command-line tool's
+// "play" and "solutions" and the solutions test all go through it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/input/replay.h"
+#include "game/core/game_mode.h"
+
+namespace pondra {
+
+struct LevelRunOptions {
+    GameMode mode = GameMode::VizirIrav;
+    int level = 1;
+    /// The input to play once the level is live; empty for none. `replay` wins over it.
+    std::filesystem::path replayPath;
+    std::optional<eng::Replay> replay;
+    /// Frames played from the moment the level is live before giving up.
+    int maxFrames = 3600;
+    /// Frames allowed for start-up (loader, main scene, home screen, the level jump).
+    int maxStartFrames = 1800;
+    /// Written at the end of the run, or at `screenshotFrame` (counted from the moment the
+    /// level is live) when that is not negative. Empty for none.
+    std::filesystem::path screenshotPath;
+    int screenshotFrame = -1;
+    /// The world's seed; a replay's own seed wins over it.
+    uint64_t seed = 1;
+    /// Empty: found the usual way (see eng::FindContentRoot).
+    std::filesystem::path contentRoot;
+    std::string lang = "en";
+};
+
+enum class LevelOutcome {
+    Won,
+    /// Lost, or sent back to its start by a wrong answer.
+    Lost,
+    /// Neither within the frame limit.
+    Timeout,
+    /// The game or the level could not start, or the replay could not be read.
+    Error,
+};
+
+struct LevelRunResult {
+    LevelOutcome outcome = LevelOutcome::Error;
+    /// Frames played from the moment the level was live.
+    int frames = 0;
+    /// Frames start-up took until the level was live.
+    int startFrames = 0;
+    /// What went wrong, for Error (and a screenshot that could not be written).
+    std::string error;
+    bool won() const { return outcome == LevelOutcome::Won; }
+};
+
+LevelRunResult RunLevel(const LevelRunOptions& options);
+
+/// "won", "lost", "timeout", "error".
+std::string_view OutcomeName(LevelOutcome outcome);
+
+}  // namespace pondra

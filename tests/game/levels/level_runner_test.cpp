@@ -1,0 +1,74 @@
+// The headless level runner reports what became of a level: won, lost, neither in time, or
+// that it could not even start.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/input/replay_builder.h"
+#include "game/levels/level_runner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+pondra::LevelRunOptions FirstLevel() {
+    pondra::LevelRunOptions options;
+    options.mode = pondra::GameMode::VizirIrav;
+    options.level = 1;
+    options.contentRoot = fs::path(PONDRA_SOURCE_DIR) / "content";
+    return options;
+}
+
+/// A tap at a point of the 1080 × 1920 screen, half a second into the level.
+eng::Replay TapAt(eng::Vec2 screen) {
+    eng::Replay replay;
+    replay.screen = eng::Vec2{1080, 1920};
+    eng::AppendTap(replay, 30, screen);
+    return replay;
+}
+
+TEST(LevelRunner, ALevelLeftAloneTimesOut) {
+    pondra::LevelRunOptions options = FirstLevel();
+    options.maxFrames = 90;
+    pondra::LevelRunResult result = pondra::RunLevel(options);
+    EXPECT_EQ(result.outcome, pondra::LevelOutcome::Timeout) << result.error;
+    EXPECT_EQ(result.frames, 90);
+    EXPECT_GT(result.startFrames, 0);
+}
+
+TEST(LevelRunner, AWrongAnswerIsALoss) {
+    pondra::LevelRunOptions options = FirstLevel();
+    options.replay = TapAt({290, 874});  // the eagle: it flies
+    pondra::LevelRunResult result = pondra::RunLevel(options);
+    EXPECT_EQ(result.outcome, pondra::LevelOutcome::Lost) << result.error;
+}
+
+TEST(LevelRunner, TheScreenshotIsWrittenAtTheFrameAskedFor) {
+    pondra::LevelRunOptions options = FirstLevel();
+    options.maxFrames = 20;
+    options.screenshotFrame = 10;
+    options.screenshotPath = fs::temp_directory_path() / "pondra_level_runner_test.png";
+    fs::remove(options.screenshotPath);
+    pondra::LevelRunResult result = pondra::RunLevel(options);
+    EXPECT_TRUE(result.error.empty()) << result.error;
+    EXPECT_TRUE(fs::exists(options.screenshotPath));
+    fs::remove(options.screenshotPath);
+}
+
+TEST(LevelRunner, AnUnreadableReplayIsAnError) {
+    pondra::LevelRunOptions options = FirstLevel();
+    options.replayPath = fs::temp_directory_path() / "pondra_no_such_solution.replay";
+    pondra::LevelRunResult result = pondra::RunLevel(options);
+    EXPECT_EQ(result.outcome, pondra::LevelOutcome::Error);
+    EXPECT_FALSE(result.error.empty());
+}
+
+TEST(LevelRunner, ALevelPastTheModesEndIsAnError) {
+    pondra::LevelRunOptions options = FirstLevel();
+    options.level = 276;
+    pondra::LevelRunResult result = pondra::RunLevel(options);
+    EXPECT_EQ(result.outcome, pondra::LevelOutcome::Error);
+    EXPECT_FALSE(result.error.empty());
+}
+
+}  // namespace
