@@ -1,9 +1,27 @@
 // Registration of the emoji mode components.
 #include "engine/core/registry.h"
 #include "game/mechanics/mechanics_components.h"
+#include "game/modes/auto_create_emoji_puzzle.h"
+#include "game/modes/drag_to_move_emoji.h"
+#include "game/modes/emoji_group_check.h"
+#include "game/modes/emoji_group_drag.h"
+#include "game/modes/emoji_group_obj.h"
+#include "game/modes/emoji_horizontal.h"
+#include "game/modes/emoji_obj.h"
+#include "game/modes/emoji_row.h"
 
 namespace pondra {
 
-void RegisterEmojiModeComponents() {}
+void RegisterEmojiModeComponents() {
+    eng::Registry& registry = eng::Registry::Global();
+    registry.Register<DragToMoveEmoji>("DragToMoveEmoji");
+    registry.Register<EmojiObj>("EmojiObj");
+    registry.Register<EmojiRow>("EmojiRow");
+    registry.Register<EmojiHorizontal>("EmojiHorizontal");
+    registry.Register<EmojiGroupDrag>("EmojiGroupDrag");
+    registry.Register<EmojiGroupObj>("EmojiGroupObj");
+    registry.Register<EmojiGroupCheck>("EmojiGroupCheck");
+    registry.Register<AutoCreateEmojiPuzzle>("AutoCreateEmojiPuzzle");
+}
 
 }  // namespace pondra
