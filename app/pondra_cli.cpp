@@ -1,5 +1,7 @@
 // pondra-cli: the headless tool. "validate [<dir>]" checks every template, text table and
 // any other file a module knows how to check; more commands join the table below.
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -8,6 +10,9 @@
 #include "engine/data/content_root.h"
 #include "engine/data/content_validation.h"
 #include "engine/platform/engine_components.h"
+#include "app/app_options.h"
+#include "game/game_start.h"
+#include "game/levels/level_runner.h"
 
 namespace {
 
@@ -35,6 +40,87 @@ int Validate(const Options& options) {
     return report.ok() ? 0 : 1;
 }
 
+int Play(const Options& options) {
+    pondra_app::AppOptions o;
+    std::vector<std::string> rest;
+    std::string error;
+    if (!pondra_app::ParseAppOptions(options.args, o, rest, error) || rest.size() != 1) {
+        std::cerr << "usage: pondra-cli play <mode>/<n> [--replay <file>] [--frames <n>] [--screenshot <file.png>] "
+                     "[--seed <n>] [--lang <code>]\n";
+        if (!error.empty()) std::cerr << "pondra-cli: " << error << "\n";
+        return 2;
+    }
+    pondra::LevelRunOptions run;
+    if (!pondra::ParseLevelArgument(rest[0], run.level, run.mode, error)) {
+        std::cerr << "pondra-cli: " << error << "\n";
+        return 2;
+    }
+    run.replayPath = o.replay;
+    if (o.frames > 0) run.maxFrames = o.frames;
+    run.screenshotPath = o.screenshot;
+    run.seed = o.seed.value_or(1);
+    run.contentRoot = o.content;
+    if (!o.lang.empty()) run.lang = o.lang;
+    pondra::LevelRunResult result = pondra::RunLevel(run);
+    std::cout << rest[0] << ": " << pondra::OutcomeName(result.outcome) << " after " << result.frames << " frames\n";
+    if (!result.error.empty()) std::cerr << result.error << "\n";
+    return result.won() ? 0 : 1;
+}
+
+/// Replays every level's solution; one line a level, then "N passed, N failed".
+int Solutions(const Options& options) {
+    eng::ContentSearch search;
+    search.flag = options.args.empty() ? std::string() : options.args[0];
+    search.executable = options.executable;
+    search.sourceDir = PONDRA_SOURCE_DIR;
+    std::filesystem::path root = eng::FindContentRoot(search);
+    if (root.empty() || !std::filesystem::is_directory(root / "levels")) {
+        std::cerr << "pondra-cli: no content folder with levels found\n";
+        return 2;
+    }
+    std::vector<std::pair<std::string, std::filesystem::path>> levels;  // "<mode>/<n>", template
+    for (const auto& modeDir : std::filesystem::directory_iterator(root / "levels")) {
+        if (!modeDir.is_directory()) continue;
+        for (const auto& file : std::filesystem::directory_iterator(modeDir.path())) {
+            std::string stem = file.path().stem().string();
+            if (file.path().extension() != ".json" || stem.rfind("Level ", 0) != 0) continue;
+            levels.emplace_back(modeDir.path().filename().string() + "/" + stem.substr(6), file.path());
+        }
+    }
+    std::sort(levels.begin(), levels.end(), [](const auto& a, const auto& b) {
+        auto key = [](const std::string& s) {
+            size_t slash = s.find('/');
+            return std::make_pair(s.substr(0, slash), std::atoi(s.c_str() + slash + 1));
+        };
+        return key(a.first) < key(b.first);
+    });
+    int passed = 0, failed = 0;
+    for (const auto& [name, file] : levels) {
+        pondra::LevelRunOptions run;
+        std::string error;
+        size_t slash = name.find('/');
+        std::filesystem::path solution = root / "solutions" / name.substr(0, slash) / ("Level " + name.substr(slash + 1) + ".replay");
+        bool ok = false;
+        std::string detail;
+        if (!pondra::ParseLevelArgument(name, run.level, run.mode, error)) {
+            detail = error;
+        } else if (!std::filesystem::exists(solution)) {
+            detail = "no solution (" + solution.string() + ")";
+        } else {
+            run.replayPath = solution;
+            run.contentRoot = root;
+            pondra::LevelRunResult result = pondra::RunLevel(run);
+            ok = result.won();
+            detail = std::string(pondra::OutcomeName(result.outcome)) + " after " + std::to_string(result.frames) +
+                     " frames" + (result.error.empty() ? "" : ": " + result.error);
+        }
+        (ok ? passed : failed)++;
+        std::cout << (ok ? "PASS " : "FAIL ") << name << "  " << detail << "\n";
+    }
+    std::cout << passed << " passed, " << failed << " failed\n";
+    return failed == 0 ? 0 : 1;
+}
+
 struct Command {
     const char* name;
     const char* usage;
@@ -44,6 +130,8 @@ struct Command {
 constexpr Command kCommands[] = {
     {"validate",
      "validate [<dir>]   check every template, text and replay under the content folder", Validate},
+    {"play", "play <mode>/<n> [--replay <file>] [--frames <n>] [--screenshot <file.png>] [--seed <n>]   play one level headless; exit 0 on a win", Play},
+    {"solutions", "solutions [<dir>]  replay every level's solution, one line a level", Solutions},
 };
 
 int Usage() {
@@ -56,7 +144,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
-    eng::RegisterEngineComponents();
+    pondra::RegisterGameComponents();
     eng::RegisterEngineContentChecks();
     Options options{argv[0], std::vector<std::string>(argv + 2, argv + argc)};
     for (const Command& c : kCommands)

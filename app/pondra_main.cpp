@@ -1,5 +1,5 @@
 // pondra: the desktop game. Options: --level <mode>/<n>, --lang <code>, --store <file>,
-// --seed <n>, --content <dir>, --scene <name> (a bare scene such as Playground),
+// --seed <n>, --content <dir>, --scene <name> (a bare engine scene such as Playground),
 // --replay <file>, and --offscreen --frames <n> --screenshot <file.png> for a headless run.
 #include <iostream>
 
@@ -8,6 +8,7 @@
 #include "engine/data/resources.h"
 #include "engine/platform/engine_components.h"
 #include "engine/platform/host.h"
+#include "game/game_start.h"
 
 namespace {
 
@@ -23,12 +24,23 @@ int Run(const pondra_app::AppOptions& o) {
         std::cerr << "pondra: " << error << "\n";
         return 1;
     }
-    eng::RegisterEngineComponents();
-    std::vector<eng::LoadError> errors;
-    std::string scene = o.scene.empty() ? "Playground" : o.scene;
-    if (!host->resources().Instantiate(scene, nullptr, &errors)) {
-        for (auto& e : errors) std::cerr << e.ToString() << "\n";
-        return 1;
+    if (o.scene.empty()) {
+        pondra::GameStartOptions game;
+        game.storePath = o.store;
+        game.lang = o.lang;
+        game.level = o.level;
+        if (!pondra::StartGame(*host, game, error)) {
+            std::cerr << "pondra: " << error << "\n";
+            return 1;
+        }
+    } else {
+        // A bare scene (the playground): the engine alone, no game flow.
+        eng::RegisterEngineComponents();
+        std::vector<eng::LoadError> errors;
+        if (!host->resources().Instantiate(o.scene, nullptr, &errors)) {
+            for (auto& e : errors) std::cerr << e.ToString() << "\n";
+            return 1;
+        }
     }
     if (!o.replay.empty() && !host->PlayReplay(o.replay, error)) {
         std::cerr << "pondra: " << error << "\n";

@@ -1,9 +1,17 @@
 // Registration of the question mode components.
 #include "engine/core/registry.h"
 #include "game/mechanics/mechanics_components.h"
+#include "game/modes/card.h"
+#include "game/modes/subbmit_tinder.h"
+#include "game/modes/tinder_control.h"
 
 namespace pondra {
 
-void RegisterQuestionModeComponents() {}
+void RegisterQuestionModeComponents() {
+    auto& registry = eng::Registry::Global();
+    registry.Register<TinderControl>("TinderControl");
+    registry.Register<SubbmitTinder>("SubbmitTinder");
+    registry.Register<Card>("Card");
+}
 
 }  // namespace pondra

@@ -1,0 +1,10 @@
+# The outside services of the game library: libcurl for analytics uploads and remote
+# settings, libnotify (when present) for desktop reminders. Included after cmake/game.cmake.
+find_package(CURL REQUIRED)
+target_link_libraries(pondra_game PUBLIC CURL::libcurl)
+
+pkg_check_modules(LIBNOTIFY IMPORTED_TARGET libnotify)
+if(LIBNOTIFY_FOUND)
+  target_link_libraries(pondra_game PUBLIC PkgConfig::LIBNOTIFY)
+  target_compile_definitions(pondra_game PRIVATE PONDRA_HAVE_LIBNOTIFY=1)
+endif()

@@ -1,0 +1,44 @@
+// The game core's component types, by the names the templates use.
+#include "game/core/core_components.h"
+
+#include "engine/core/registry.h"
+#include "game/core/back_button_controller.h"
+#include "game/core/base_level.h"
+#include "game/core/check_complete_special.h"
+#include "game/core/controller.h"
+#include "game/core/countdown_action.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_loader.h"
+#include "game/core/hand_tut.h"
+#include "game/core/i_game.h"
+#include "game/core/level_manager.h"
+#include "game/core/master_control.h"
+#include "game/core/menu_controller.h"
+#include "game/core/mini_control_delay.h"
+#include "game/core/tut_controller.h"
+#include "game/core/vizir_irav_level_map.h"
+
+namespace pondra {
+
+void RegisterCoreComponents() {
+    auto& r = eng::Registry::Global();
+    r.Register<LevelMap>("LevelMap");
+    r.Register<VizirIravLevelMap>("VizirIravLevelMap");
+    r.Register<IGame>("IGame");
+    r.Register<BaseLevel>("BaseLevel");
+    r.Register<MiniControlDelay>("MiniControlDelay");
+    r.Register<ActionOnWin>("ActionOnWin");
+    r.Register<ActionOnLose>("ActionOnLose");
+    r.Register<TutController>("TutController");
+    r.Register<HandTut>("HandTut");
+    r.Register<CheckCompleteSpecial>("CheckCompleteSpecial");
+    r.Register<LevelManager>("LevelManager");
+    r.Register<GameController>("GameController");
+    r.Register<Controller>("Controller");
+    r.Register<MenuController>("MenuController");
+    r.Register<BackButtonController>("BackButtonController");
+    r.Register<MasterControl>("MasterControl");
+    r.Register<GameLoader>("GameLoader");
+}
+
+}  // namespace pondra

@@ -1,0 +1,152 @@
+// Starting the game on a host.
+#include "game/game_start.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/core/world_system.h"
+#include "engine/data/resources.h"
+#include "engine/i18n/interface_languages.h"
+#include "engine/store/memory_store.h"
+#include "engine/store/sqlite_store.h"
+#include "engine/store/store_path.h"
+#include "game/core/controller.h"
+#include "game/core/level_manager.h"
+#include "game/core/pref_info.h"
+#include "game/services/game_services.h"
+#include "game/services/localization_source.h"
+
+namespace pondra {
+
+namespace {
+
+/// Owns the progress store for as long as the world lives and unbinds it when it goes.
+class GameSession final : public eng::WorldSystem {
+  public:
+    explicit GameSession(std::unique_ptr<eng::KeyValueStore> s) : store(std::move(s)) {}
+    ~GameSession() override {
+        if (&PrefInfo::Store() == store.get()) PrefInfo::Bind(nullptr, nullptr);
+        store->Flush();
+    }
+    void OnApplicationFocus(eng::World&, bool hasFocus) override {
+        if (!hasFocus) store->Flush();
+    }
+    std::unique_ptr<eng::KeyValueStore> store;
+};
+
+/// Starts the level asked for on the command line once start-up has brought the home
+/// screen up, then removes itself.
+class LevelJump final : public eng::Component {
+  public:
+    int level = 1;
+    GameMode mode = GameMode::VizirIrav;
+
+  protected:
+    void Update() override {
+        Controller* controller = Controller::Instance.get();
+        if (!controller || !controller->isHomeReady()) return;
+        controller->PlayChallenge(level, mode, false);
+        world().Destroy(&gameObject());
+    }
+};
+
+std::unique_ptr<eng::KeyValueStore> OpenStore(const GameStartOptions& options) {
+    if (options.memoryStore) return std::make_unique<eng::MemoryStore>();
+    std::filesystem::path path =
+        eng::ResolveStorePath(eng::StorePathSources::FromEnvironment(options.storePath));
+    if (path.empty()) {
+        eng::LogWarning("no place to keep progress (no home folder): it lasts for this run only");
+        return std::make_unique<eng::MemoryStore>();
+    }
+    return eng::SqliteStore::Open(path);
+}
+
+/// The stored language, seeded once from the system's locale.
+std::string StoredLanguage() {
+    eng::KeyValueStore& store = PrefInfo::Store();
+    if (store.GetInt("FirstLang", 0) == 0) {
+        for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+            const char* locale = std::getenv(variable);
+            if (!locale || !*locale) continue;
+            std::string_view code = eng::LanguageForLocale(locale);
+            if (!code.empty()) store.SetString("Language", code);
+            break;
+        }
+        store.SetInt("FirstLang", 1);
+    }
+    return store.GetString("Language", "en");
+}
+
+}  // namespace
+
+bool ParseLevelArgument(const std::string& text, int& level, GameMode& mode, std::string& error) {
+    size_t slash = text.find('/');
+    if (slash == std::string::npos) {
+        error = "a level is <mode>/<number>, for example VizirIrav/3 (got \"" + text + "\")";
+        return false;
+    }
+    std::string name = text.substr(0, slash);
+    if (!ModeFromName(name, mode)) {
+        error =
+            "unknown mode \"" + name + "\" (one of VizirIrav, emoji, question, iqPack, Special)";
+        return false;
+    }
+    std::string number = text.substr(slash + 1);
+    int value = 0;
+    auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (number.empty() || result.ec != std::errc() || result.ptr != number.data() + number.size()) {
+        error = "\"" + number + "\" is not a level number";
+        return false;
+    }
+    const int total = LevelManager::DefaultTotalLevel(mode);
+    if (value < 1 || value > total) {
+        error = name + " has levels 1 to " + std::to_string(total) + " (got " + number + ")";
+        return false;
+    }
+    level = value;
+    return true;
+}
+
+bool StartGame(eng::Host& host, const GameStartOptions& options, std::string& error) {
+    RegisterGameComponents();
+    eng::World& world = host.world();
+
+    int jumpLevel = 0;
+    GameMode jumpMode = GameMode::VizirIrav;
+    if (!options.level.empty() && !ParseLevelArgument(options.level, jumpLevel, jumpMode, error))
+        return false;
+
+    auto& session = world.AddSystem<GameSession>(OpenStore(options));
+    PrefInfo::Bind(session.store.get(), &world.clock());
+
+    LocalizationSource& texts = LocalizationSource::Install(world, host.contentRoot() / "i18n");
+    const std::string language = options.lang.empty() ? StoredLanguage() : options.lang;
+    if (!texts.SetLanguage(language) && language != "en") {
+        eng::LogWarning("language \"", language, "\" is not available; showing English");
+        texts.SetLanguage("en");
+    }
+
+    GameServices::Install(
+        world, options.desktopServices ? GameServices::Desktop() : GameServices::Offline());
+
+    if (jumpLevel > 0) {
+        eng::GameObject* jump = world.CreateObject("Level jump");
+        world.DontDestroyOnLoad(jump);
+        auto* component = jump->AddComponent<LevelJump>();
+        component->level = jumpLevel;
+        component->mode = jumpMode;
+    }
+
+    std::vector<eng::LoadError> errors;
+    if (!host.resources().Instantiate("Loader", nullptr, &errors)) {
+        error = "the loader scene could not be loaded";
+        for (const auto& e : errors) error += "\n  " + e.ToString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace pondra

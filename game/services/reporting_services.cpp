@@ -1,0 +1,52 @@
+// Choosing and keeping the reporting services.
+#include "game/services/reporting_services.h"
+
+#include "engine/core/world.h"
+#include "engine/core/world_system.h"
+
+namespace pondra {
+namespace {
+class ReportingServicesHolder final : public eng::WorldSystem {
+  public:
+    explicit ReportingServicesHolder(ReportingServices s) : services(std::move(s)) {}
+    ~ReportingServicesHolder() override {
+        if (services.analytics) services.analytics->Shutdown();
+    }
+    ReportingServices services;
+};
+}  // namespace
+
+ReportingServices ReportingServices::Desktop(eng::KeyValueStore& store,
+                                             const std::filesystem::path& storeFile,
+                                             eng::DateTime now) {
+    auto http = std::make_shared<CurlHttpClient>();
+    ReportingServices s;
+    s.analytics = std::make_shared<DesktopAnalytics>(
+        AnalyticsUploadSettings::FromEnvironment(storeFile), http);
+    s.remoteSettings = RemoteSettings::FromEnvironment(http);
+    s.notifications = std::make_shared<DesktopNotificationCenter>(store, now);
+    return s;
+}
+
+ReportingServices& ReportingServices::Install(eng::World& world, ReportingServices services) {
+    if (auto* old = world.GetSystem<ReportingServicesHolder>()) {
+        if (old->services.analytics)
+            world.WithdrawService<IAnalyticsService>(old->services.analytics.get());
+        if (old->services.remoteSettings)
+            world.WithdrawService<RemoteSettings>(old->services.remoteSettings.get());
+        if (old->services.notifications)
+            world.WithdrawService<INotificationCenter>(old->services.notifications.get());
+        old->services = std::move(services);
+    }
+    auto* holder = world.GetSystem<ReportingServicesHolder>();
+    if (!holder) holder = &world.AddSystem<ReportingServicesHolder>(std::move(services));
+    if (holder->services.analytics)
+        world.ProvideService<IAnalyticsService>(holder->services.analytics.get());
+    if (holder->services.remoteSettings)
+        world.ProvideService<RemoteSettings>(holder->services.remoteSettings.get());
+    if (holder->services.notifications)
+        world.ProvideService<INotificationCenter>(holder->services.notifications.get());
+    return holder->services;
+}
+
+}  // namespace pondra

@@ -1,0 +1,35 @@
+// The end-of-content screen.
+#include "game/ui/finish_endless_panel.h"
+
+#include "game/core/game_controller.h"
+#include "game/ui/home.h"
+#include "game/ui/ui_text.h"
+
+namespace pondra {
+
+void FinishEndlessPanel::Reflect(eng::TypeBuilder<FinishEndlessPanel>& t) {
+    Panel::Reflect(t);
+    t.Field("messageText", &FinishEndlessPanel::messageText);
+}
+
+void FinishEndlessPanel::PostInit() {
+    Instance = this;
+}
+
+void FinishEndlessPanel::SetUp(const std::string& message) {
+    if (Home* home = Home::Instance.get()) home->isHome = true;
+    SetLabel(messageText, message);
+    Show();
+    if (GameController* game = GameController::Instance.get()) game->canTap = false;
+}
+
+void FinishEndlessPanel::Close() {
+    if (Home* home = Home::Instance.get()) {
+        home->SetUp();
+        home->Active();
+        home->isHome = false;
+    }
+    Panel::Close();
+}
+
+}  // namespace pondra

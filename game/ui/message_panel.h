@@ -1,0 +1,30 @@
+// A message with a title and an OK button, shown from many screens.
+#pragma once
+
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/ui/text.h"
+#include "game/ui/panel.h"
+
+namespace pondra {
+
+class MessagePanel : public Panel {
+  public:
+    static inline eng::Ref<MessagePanel> Instance;
+
+    eng::Ref<eng::Text> messageText;
+    eng::Ref<eng::Text> titleText;
+
+    /// Texts already looked up (callers pass localised texts).
+    void SetUp(const std::string& message, const std::string& title, bool overrideBack);
+    /// Closes; the input gate opens again and, when the message came from the home flow,
+    /// the home screen comes back.
+    void Deactive() override;
+    void Close() override { Deactive(); }
+    void PostInit() override;
+
+    static void Reflect(eng::TypeBuilder<MessagePanel>& t);
+};
+
+}  // namespace pondra
