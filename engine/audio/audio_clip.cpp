@@ -19,22 +19,22 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector
 
 std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::string& path, std::string name,
                                                     std::string& error) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) {
+    if (!SDL_LoadWAV(path.c_str(), &wav, &data, &length)) {
         error = SDL_GetError();
         return nullptr;
     }
-    const int outChannels = spec.channels >= 2 ? 2 : 1;
+    const int outChannels = wav.channels >= 2 ? 2 : 1;
     std::vector<int16_t> samples;
-    if (spec.format == AUDIO_S16SYS && spec.channels == outChannels) {
+    if (wav.format == AUDIO_S16SYS && wav.channels == outChannels) {
         samples.resize(length / sizeof(int16_t));
         std::memcpy(samples.data(), data, samples.size() * sizeof(int16_t));
     } else {
         SDL_AudioCVT cvt{};
-        if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                              static_cast<Uint8>(outChannels), spec.freq) < 0) {
+        if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS,
+                              static_cast<Uint8>(outChannels), wav.freq) < 0) {
             error = SDL_GetError();
             SDL_FreeWAV(data);
             return nullptr;
@@ -52,7 +52,7 @@ std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::string& path, std
         std::memcpy(samples.data(), work.data(), samples.size() * sizeof(int16_t));
     }
     SDL_FreeWAV(data);
-    return std::make_shared<AudioClip>(std::move(name), spec.freq, outChannels, std::move(samples));
+    return std::make_shared<AudioClip>(std::move(name), wav.freq, outChannels, std::move(samples));
 }
 
 }  // namespace eng
