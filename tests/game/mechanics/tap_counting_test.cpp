@@ -65,7 +65,9 @@ TEST_F(CookieTest, TapsCloserThanABiteAreIgnored) {
     EXPECT_EQ(cookie->currentTap, 2);
 }
 
-TEST_F(TapWorld, DiamondBreaksOneLayerPerTapAndSendsItsGemHome) {
+class DiamondTest : public TapWorld {};
+
+TEST_F(DiamondTest, BreaksOneLayerPerTapAndSendsItsGemHome) {
     eng::GameObject* go = Box("Rock", {0, 0}, {2, 2});
     auto* rock = go->AddComponent<pondra::TapDiamond>();
     rock->levelMap = level;
@@ -144,7 +146,9 @@ class FakePlace : public eng::Component, public pondra::IHoldItem {
     void Active() override { shown = true; }
 };
 
-TEST_F(TapWorld, CollectingFillsThePlacesInOrderAndCountsEachItemOnce) {
+class CollectTest : public TapWorld {};
+
+TEST_F(CollectTest, FillsThePlacesInOrderAndCountsEachItemOnce) {
     auto* game = Object("Game", {0, 0})->AddComponent<pondra::TapToCollect>();
     game->map = level;
     game->numberOfItem = 2;

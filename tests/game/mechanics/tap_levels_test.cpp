@@ -43,7 +43,7 @@ TEST_P(TapLevelSolution, Wins) {
     EXPECT_EQ(pondra::OutcomeName(result.outcome), "won") << result.error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, TapLevelSolution, ::testing::Range(26, 41),
+INSTANTIATE_TEST_SUITE_P(TapLevels, TapLevelSolution, ::testing::Range(26, 41),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 struct WrongMove {
@@ -69,7 +69,7 @@ TEST_P(TapLevelWrongMove, DoesNotWin) {
 using pondra::LevelOutcome;
 
 INSTANTIATE_TEST_SUITE_P(
-    Levels, TapLevelWrongMove,
+    TapLevels, TapLevelWrongMove,
     ::testing::Values(WrongMove{"TomatoIsAFruit", 27,
                                 [](eng::Replay& r) { eng::AppendTap(r, 30, Px(-1.25f, 0.6f)); },
                                 LevelOutcome::Lost},
