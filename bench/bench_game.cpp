@@ -52,6 +52,8 @@ class BenchGame {
         const fs::path checkout = fs::path(PONDRA_SOURCE_DIR) / "content";
         for (const char* file : {"scenes/Main.json", "scenes/SoundManager.json", "i18n/en.json"})
             fs::copy_file(checkout / file, root_ / file, fs::copy_options::overwrite_existing);
+        fs::copy(checkout / "scenes/screens", root_ / "scenes/screens",
+                 fs::copy_options::overwrite_existing | fs::copy_options::recursive);
         for (int level : {1, 2})
             std::ofstream(root_ / "levels/VizirIrav" / ("Level " + std::to_string(level) + ".json"))
                 << BenchLevel(48);

@@ -78,8 +78,7 @@ TEST_F(ControllerTest, AReturningPlayerKeepsTheirIQ) {
 }
 
 TEST_F(ControllerTest, TheHomeScreenComesUpOneAndAHalfSecondsAfterStartUnderTheCover) {
-    content.CopyFromCheckout("scenes/Main.json");
-    content.CopyFromCheckout("scenes/SoundManager.json");
+    content.CopyMainSceneFromCheckout();
     StartHost();
     ASSERT_NE(host().resources().Instantiate("Main"), nullptr);
     Frames(2);

@@ -42,9 +42,9 @@ TEST(LevelArgument, NamesAModeAndALevelWithinIt) {
 class GameStartTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        for (const char* file :
-             {"scenes/Loader.json", "scenes/Main.json", "scenes/SoundManager.json", "i18n/en.json"})
+        for (const char* file : {"scenes/Loader.json", "i18n/en.json"})
             content.CopyFromCheckout(file);
+        content.CopyMainSceneFromCheckout();
         content.Level(GameMode::VizirIrav, 2);
         eng::HostOptions options;
         options.offscreen = true;

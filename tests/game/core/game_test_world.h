@@ -77,6 +77,16 @@ class TempContent {
         std::filesystem::copy_file(std::filesystem::path(PONDRA_SOURCE_DIR) / "content" / relative,
                                    to, std::filesystem::copy_options::overwrite_existing);
     }
+    /// Copies the main scene with every template it nests (sound manager, screens).
+    void CopyMainSceneFromCheckout() const {
+        CopyFromCheckout("scenes/Main.json");
+        CopyFromCheckout("scenes/SoundManager.json");
+        const std::filesystem::path screens =
+            std::filesystem::path(PONDRA_SOURCE_DIR) / "content" / "scenes" / "screens";
+        for (const auto& entry : std::filesystem::directory_iterator(screens))
+            if (entry.path().extension() == ".json")
+                CopyFromCheckout("scenes/screens/" + entry.path().filename().string());
+    }
     void Level(pondra::GameMode mode, int level, const std::string& text = LevelTemplate()) const {
         Write("levels/" + std::string(pondra::ModeName(mode)) + "/Level " + std::to_string(level) +
                   ".json",
@@ -126,8 +136,7 @@ class GameWorld : public ::testing::Test {
     /// The main scene of the checkout over the test's content, up to the home screen; throws
     /// when it does not get there.
     void StartMainScene() {
-        content.CopyFromCheckout("scenes/Main.json");
-        content.CopyFromCheckout("scenes/SoundManager.json");
+        content.CopyMainSceneFromCheckout();
         StartHost();
         std::vector<eng::LoadError> errors;
         if (!host_->resources().Instantiate("Main", nullptr, &errors))

@@ -200,7 +200,7 @@ TEST_F(HudTest, TheWinScreenNamesTheLevelAndGoesHomeOnTheBackKey) {
 }
 
 TEST(Texts, EveryKeyTheMainSceneShowsHasAnEnglishText) {
-    auto load = [](const char* relative) {
+    auto load = [](const std::string& relative) {
         std::ifstream in(std::filesystem::path(PONDRA_SOURCE_DIR) / "content" / relative);
         return nlohmann::json::parse(in);
     };
@@ -217,6 +217,9 @@ TEST(Texts, EveryKeyTheMainSceneShowsHasAnEnglishText) {
         }
     };
     for (const char* scene : {"scenes/Main.json", "scenes/Loader.json"}) walk(load(scene));
+    for (const auto& entry : std::filesystem::directory_iterator(
+             std::filesystem::path(PONDRA_SOURCE_DIR) / "content/scenes/screens"))
+        walk(load("scenes/screens/" + entry.path().filename().string()));
     for (const char* key :
          {"/Common/LevelText", "/Common/RandomLevel", "/Common/AvailableNextUpdateText",
           "/Common/MessageText", "/Common/LevelBrokenText", "/Rate/ThankForReviewText",
