@@ -1,0 +1,21 @@
+// The win, failure, continue and end-of-content screens: their component types.
+#include "engine/core/registry.h"
+#include "game/ui/continue_panel.h"
+#include "game/ui/finish_challenge_panel.h"
+#include "game/ui/finish_endless_panel.h"
+#include "game/ui/new_challenge_panel.h"
+#include "game/ui/result_panel.h"
+#include "game/ui/screen_components.h"
+
+namespace pondra {
+
+void RegisterResultScreens() {
+    auto& r = eng::Registry::Global();
+    r.Register<ResultPanel>("ResultPanel");
+    r.Register<ContinuePanel>("ContinuePanel");
+    r.Register<NewChallengePanel>("NewChallengePanel");
+    r.Register<FinishChallengePanel>("FinishChallengePanel");
+    r.Register<FinishEndlessPanel>("FinishEndlessPanel");
+}
+
+}  // namespace pondra
