@@ -18,12 +18,14 @@ struct AppOptions {
     std::string screenshot;  // write the picture here after the last frame
     std::optional<uint64_t> seed;
     int frames = -1;  // headless: frames to run
+    int width = 0;    // --size <w>x<h>: the picture (headless) or window size; 0 = default
+    int height = 0;
     bool offscreen = false;
 };
 
 /// Reads `args` (without the program name) into `out`; false with `error` on a bad option.
 /// Options not named here are left in `rest` in order.
-bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std::vector<std::string>& rest,
-                     std::string& error);
+bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out,
+                     std::vector<std::string>& rest, std::string& error);
 
 }  // namespace pondra_app

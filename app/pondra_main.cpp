@@ -18,6 +18,10 @@ int Run(const pondra_app::AppOptions& o) {
     hostOptions.audio = !o.offscreen;
     hostOptions.seed = o.seed.value_or(1);
     hostOptions.contentRoot = o.content;
+    if (o.width > 0) {
+        hostOptions.offscreenWidth = hostOptions.windowWidth = o.width;
+        hostOptions.offscreenHeight = hostOptions.windowHeight = o.height;
+    }
     std::string error;
     auto host = eng::Host::Create(hostOptions, error);
     if (!host) {
@@ -60,9 +64,11 @@ int main(int argc, char** argv) {
     pondra_app::AppOptions options;
     std::vector<std::string> rest;
     std::string error;
-    if (!pondra_app::ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc), options, rest, error) ||
+    if (!pondra_app::ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc), options, rest,
+                                     error) ||
         !rest.empty()) {
-        std::cerr << "pondra: " << (error.empty() ? "unknown option " + rest.front() : error) << "\n";
+        std::cerr << "pondra: " << (error.empty() ? "unknown option " + rest.front() : error)
+                  << "\n";
         return 2;
     }
     return Run(options);
