@@ -1,18 +1,54 @@
 // pondra: the desktop game. Options: --level <mode>/<n>, --lang <code>, --store <file>,
 // --seed <n>, --content <dir>, --scene <name> (a bare engine scene such as Playground),
 // --replay <file>, and --offscreen --frames <n> --screenshot <file.png> for a headless run.
+// Services: --ads local|none, --ad-fill-delay <s>, --ad-no-fill, --purchases local|none, and
+// --show-service interstitial|rewarded|banner|consent|purchase:<product>|restore to open
+// one of their overlays once the game is up.
 #include <iostream>
 
 #include "app/app_options.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/data/resources.h"
 #include "engine/platform/engine_components.h"
 #include "engine/platform/host.h"
 #include "game/game_start.h"
+#include "game/services/game_services.h"
+#include "game/services/service_preview.h"
 
 namespace {
 
-int Run(const pondra_app::AppOptions& o) {
+struct ServiceOptions {
+    pondra::ServiceSettings settings = pondra::ServiceSettings::FromEnvironment();
+    bool given = false;
+    std::string preview;
+};
+
+/// Takes the services' options out of `rest`; false with `error` on a bad one.
+bool ParseServiceOptions(std::vector<std::string>& rest, ServiceOptions& out, std::string& error) {
+    std::vector<std::string> left;
+    for (size_t i = 0; i < rest.size(); ++i) {
+        if (rest[i] == "--show-service") {
+            if (i + 1 >= rest.size() || !pondra::ServicePreview::IsKnown(rest[i + 1])) {
+                error =
+                    "--show-service is one of interstitial, rewarded, banner, consent, "
+                    "restore, purchase:<product id>";
+                return false;
+            }
+            out.preview = rest[++i];
+        } else if (out.settings.ParseOption(rest, i, error)) {
+            if (!error.empty()) return false;
+            out.given = true;
+        } else {
+            left.push_back(rest[i]);
+        }
+    }
+    rest = std::move(left);
+    return true;
+}
+
+int Run(const pondra_app::AppOptions& o, const ServiceOptions& services) {
     eng::HostOptions hostOptions;
     hostOptions.offscreen = o.offscreen;
     hostOptions.audio = !o.offscreen;
@@ -36,6 +72,15 @@ int Run(const pondra_app::AppOptions& o) {
         if (!pondra::StartGame(*host, game, error)) {
             std::cerr << "pondra: " << error << "\n";
             return 1;
+        }
+        // Before the main scene loads, so its services see the choice.
+        if (services.given)
+            pondra::GameServices::Install(host->world(),
+                                          pondra::GameServices::Desktop(services.settings));
+        if (!services.preview.empty()) {
+            eng::GameObject* preview = host->world().CreateObject("Service preview");
+            host->world().DontDestroyOnLoad(preview);
+            preview->AddComponent<pondra::ServicePreview>()->what = services.preview;
         }
     } else {
         // A bare scene (the playground): the engine alone, no game flow.
@@ -64,12 +109,13 @@ int main(int argc, char** argv) {
     pondra_app::AppOptions options;
     std::vector<std::string> rest;
     std::string error;
+    ServiceOptions services;
     if (!pondra_app::ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc), options, rest,
                                      error) ||
-        !rest.empty()) {
+        !ParseServiceOptions(rest, services, error) || !rest.empty()) {
         std::cerr << "pondra: " << (error.empty() ? "unknown option " + rest.front() : error)
                   << "\n";
         return 2;
     }
-    return Run(options);
+    return Run(options, services);
 }

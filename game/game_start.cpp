@@ -2,14 +2,12 @@
 #include "game/game_start.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <memory>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/core/world_system.h"
 #include "engine/data/resources.h"
-#include "engine/i18n/interface_languages.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
 #include "engine/store/store_path.h"
@@ -18,6 +16,8 @@
 #include "game/core/pref_info.h"
 #include "game/services/game_services.h"
 #include "game/services/localization_source.h"
+#include "game/services/reporting_services.h"
+#include "game/ui/first_run_language.h"
 
 namespace pondra {
 
@@ -64,20 +64,9 @@ std::unique_ptr<eng::KeyValueStore> OpenStore(const GameStartOptions& options) {
     return eng::SqliteStore::Open(path);
 }
 
-/// The stored language, seeded once from the system's locale.
+/// The stored language, seeded once from the desktop's locale before the first text shows.
 std::string StoredLanguage() {
-    eng::KeyValueStore& store = PrefInfo::Store();
-    if (store.GetInt("FirstLang", 0) == 0) {
-        for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-            const char* locale = std::getenv(variable);
-            if (!locale || !*locale) continue;
-            std::string_view code = eng::LanguageForLocale(locale);
-            if (!code.empty()) store.SetString("Language", code);
-            break;
-        }
-        store.SetInt("FirstLang", 1);
-    }
-    return store.GetString("Language", "en");
+    return ChooseFirstRunLanguage(PrefInfo::Store(), ProcessEnvironment());
 }
 
 }  // namespace
@@ -131,6 +120,15 @@ bool StartGame(eng::Host& host, const GameStartOptions& options, std::string& er
 
     GameServices::Install(
         world, options.desktopServices ? GameServices::Desktop() : GameServices::Offline());
+    // Analytics, remote settings and reminders for a player; tools and tests keep theirs.
+    if (options.desktopServices) {
+        const std::filesystem::path storeFile =
+            options.memoryStore
+                ? std::filesystem::path()
+                : eng::ResolveStorePath(eng::StorePathSources::FromEnvironment(options.storePath));
+        ReportingServices::Install(
+            world, ReportingServices::Desktop(*session.store, storeFile, PrefInfo::Now()));
+    }
 
     if (jumpLevel > 0) {
         eng::GameObject* jump = world.CreateObject("Level jump");

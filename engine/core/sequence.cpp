@@ -89,6 +89,8 @@ SequenceId SequenceScheduler::Start(Component& owner, Sequence seq) {
 }
 
 void SequenceScheduler::Resume(SequenceState& s) {
+    // The wait is over: what its condition captured is released now, not at the next wait.
+    s.condition = nullptr;
     s.running = true;
     s.leaf.resume();
     s.running = false;

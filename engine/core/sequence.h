@@ -4,7 +4,7 @@
 //       co_await eng::Wait(0.5f);            // game time, held while the time scale is 0
 //       co_await eng::WaitRealtime(1.0f);    // real time
 //       co_await eng::NextFrame();
-//       co_await eng::WaitUntil([&] { return done; });
+//       co_await eng::WaitUntil([&] { return done; });  // by reference: see WaitCondition
 //       co_await OtherSequence();            // runs a nested sequence to its end
 //   }
 //   StartSequence(Blink());
@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -129,20 +130,42 @@ struct NextFixedStep {
     void await_suspend(Sequence::Handle h) { detail::Suspend(h, WakeKind::FixedStep, 0, {}); }
     void await_resume() const noexcept {}
 };
+/// A condition a wait may take. GCC 12 miscompiles a closure (or any aggregate) built inside a
+/// co_await expression when it holds a member with a destructor: the callee reads another frame
+/// slot than the one built and the closure is destroyed twice, so a condition capturing a Ref or
+/// a shared_ptr by value ends in a double release. No awaiter shape avoids it, as the closure is
+/// the caller's temporary. A temporary condition must therefore be trivially destructible:
+/// capture the sequence's locals by reference (they live in the coroutine frame for as long as
+/// the wait can run), or pass a named condition, which is copied.
+// clang-format 14 cannot lay out a concept.
+// clang-format off
+template <typename Condition>
+concept WaitCondition =
+    std::is_invocable_r_v<bool, std::remove_cvref_t<Condition>&> &&
+    (std::is_lvalue_reference_v<Condition> ||
+     std::is_trivially_destructible_v<std::remove_cvref_t<Condition>>);
+// clang-format on
+
 /// Resumes on the first frame (checked after Update) where the condition holds.
 struct WaitUntil {
     std::function<bool()> condition;
-    explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+    template <WaitCondition Condition>
+    explicit WaitUntil(Condition&& c) : condition(std::forward<Condition>(c)) {}
     bool await_ready() const { return condition(); }
-    void await_suspend(Sequence::Handle h) { detail::Suspend(h, WakeKind::Until, 0, condition); }
+    void await_suspend(Sequence::Handle h) {
+        detail::Suspend(h, WakeKind::Until, 0, std::move(condition));
+    }
     void await_resume() const noexcept {}
 };
 /// Resumes on the first frame where the condition no longer holds.
 struct WaitWhile {
     std::function<bool()> condition;
-    explicit WaitWhile(std::function<bool()> c) : condition(std::move(c)) {}
+    template <WaitCondition Condition>
+    explicit WaitWhile(Condition&& c) : condition(std::forward<Condition>(c)) {}
     bool await_ready() const { return !condition(); }
-    void await_suspend(Sequence::Handle h) { detail::Suspend(h, WakeKind::While, 0, condition); }
+    void await_suspend(Sequence::Handle h) {
+        detail::Suspend(h, WakeKind::While, 0, std::move(condition));
+    }
     void await_resume() const noexcept {}
 };
 

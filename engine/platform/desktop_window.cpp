@@ -44,7 +44,7 @@ Vec2 DesktopWindow::ToPixels(int x, int y) const {
             static_cast<float>(y) * d.y / static_cast<float>(std::max(wh, 1))};
 }
 
-bool DesktopWindow::PumpEvents(std::vector<InputEvent>& out) {
+bool DesktopWindow::PumpEvents(std::vector<InputEvent>& out, std::vector<WindowChange>& changes) {
     bool open = true;
     SDL_Event e;
     Vec2 size = DrawableSize();
@@ -52,8 +52,33 @@ bool DesktopWindow::PumpEvents(std::vector<InputEvent>& out) {
         switch (e.type) {
             case SDL_QUIT: open = false; break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) out.push_back(InputEvent::Focus(true));
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.push_back(InputEvent::Focus(false));
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        changes.push_back(WindowChange::FocusGained);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        changes.push_back(WindowChange::FocusLost);
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        changes.push_back(WindowChange::Minimized);
+                        break;
+                    // A minimised window may come back maximised, without a restore of its own.
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                        changes.push_back(WindowChange::Restored);
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            // Phones send the game to the background without a window event.
+            case SDL_APP_WILLENTERBACKGROUND:
+                changes.push_back(WindowChange::Minimized);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                changes.push_back(WindowChange::Restored);
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) {

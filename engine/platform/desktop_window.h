@@ -1,5 +1,5 @@
-// The desktop window: a resizable portrait SDL window whose mouse, touch, keyboard and
-// focus events become the engine's input events.
+// The desktop window: a resizable portrait SDL window whose mouse, touch and keyboard
+// events become the engine's input events, and whose focus and minimise changes are reported.
 #pragma once
 
 #include <memory>
@@ -12,6 +12,9 @@
 struct SDL_Window;
 
 namespace eng {
+
+/// What the window tells about the player leaving the game and coming back.
+enum class WindowChange { FocusGained, FocusLost, Minimized, Restored };
 
 class DesktopWindow {
 public:
@@ -26,12 +29,13 @@ public:
     /// The size of the drawable area in pixels (larger than the window on high-density screens).
     Vec2 DrawableSize() const;
 
-    /// Moves the window's pending events into `out`. Returns false once the player closed
-    /// the window. Mouse positions are converted to drawable pixels; the left button is
-    /// pointer 0, fingers are pointers 1 and up; Escape arrives as the "Escape" key.
-    bool PumpEvents(std::vector<InputEvent>& out);
+    /// Moves the window's pending events into `out`, and focus, minimise and restore into
+    /// `changes`. Returns false once the player closed the window. Mouse positions are
+    /// converted to drawable pixels; the left button is pointer 0, fingers are pointers 1 and
+    /// up; Escape arrives as the "Escape" key.
+    bool PumpEvents(std::vector<InputEvent>& out, std::vector<WindowChange>& changes);
 
-private:
+  private:
     explicit DesktopWindow(SDL_Window* window) : window_(window) {}
     Vec2 ToPixels(int x, int y) const;
 

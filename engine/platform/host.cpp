@@ -114,15 +114,18 @@ int Host::RunWindowed(const std::function<void()>& perFrame) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     std::vector<InputEvent> events;
+    std::vector<WindowChange> changes;
     bool open = true;
     while (open) {
         events.clear();
-        open = window_->PumpEvents(events);
+        changes.clear();
+        open = window_->PumpEvents(events, changes);
         input_->SetScreenSize(window_->DrawableSize());
         for (auto& e : events) {
             if (e.type == InputEventType::KeyDown && SameKey(e.key, "F5")) ToggleRecording();
             input_->Push(std::move(e));
         }
+        for (WindowChange change : changes) HandleWindowChange(change);
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
@@ -132,6 +135,30 @@ int Host::RunWindowed(const std::function<void()>& perFrame) {
         if (!options_.vsync) std::this_thread::sleep_for(std::chrono::milliseconds(8));
     }
     return 0;
+}
+
+void Host::HandleWindowChange(WindowChange change) {
+    switch (change) {
+        case WindowChange::FocusGained:
+        case WindowChange::FocusLost: {
+            const bool focused = change == WindowChange::FocusGained;
+            if (focused == focused_) break;
+            focused_ = focused;
+            // Through input, so held pointers are released and a recording keeps it in order.
+            input_->Push(InputEvent::Focus(focused));
+            break;
+        }
+        case WindowChange::Minimized:
+            minimized_ = true;
+            break;
+        case WindowChange::Restored:
+            minimized_ = false;
+            break;
+    }
+    const bool paused = minimized_ || !focused_;
+    if (paused == paused_) return;
+    paused_ = paused;
+    world_->SetApplicationPause(paused);
 }
 
 void Host::ToggleRecording() {

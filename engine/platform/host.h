@@ -9,11 +9,11 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "engine/platform/desktop_window.h"
 
 namespace eng {
 
 class AudioSystem;
-class DesktopWindow;
 class InputSystem;
 class PhysicsWorld;
 class RenderSystem;
@@ -63,6 +63,14 @@ public:
     /// The window loop, until the player closes it. `perFrame` runs after each frame.
     int RunWindowed(const std::function<void()>& perFrame = {});
 
+    /// The window gained or lost focus, or was minimised or restored (the window loop calls
+    /// it; headless runs and tests simulate the window with it). A focus change reaches the
+    /// components through input at the next frame; while the window is minimised or without
+    /// focus the application is paused (OnApplicationPause(true), at once), and resumed when
+    /// it is back and focused. Repeats of the current state change nothing.
+    void HandleWindowChange(WindowChange change);
+    bool applicationPaused() const { return paused_; }
+
     /// Loads a replay file and plays it from the next frame; its seed reseeds the world.
     bool PlayReplay(const std::filesystem::path& path, std::string& error);
     bool Screenshot(const std::filesystem::path& path);
@@ -80,6 +88,9 @@ private:
     RenderSystem* render_ = nullptr;
     AudioSystem* audio_ = nullptr;
     bool sdlStarted_ = false;
+    bool focused_ = true;
+    bool minimized_ = false;
+    bool paused_ = false;
 };
 
 }  // namespace eng

@@ -30,7 +30,8 @@ bool Camera::IsMainCamera() const {
 
 Camera* Camera::Main(const World& world) {
     if (auto* service = world.GetService<IMainCamera>())
-        if (auto* camera = dynamic_cast<Camera*>(service); camera && camera->isActiveAndEnabled())
+        if (auto* camera = dynamic_cast<Camera*>(service);
+            camera && camera->isActiveAndEnabled() && camera->IsMainCamera())
             return camera;
     for (GameObject* root : world.roots()) {
         if (root->isPrototype()) continue;
@@ -104,7 +105,19 @@ Rect Camera::ViewRect() const {
 }
 
 void Camera::OnEnable() {
-    if (IsMainCamera()) Publish();
+    markedMain_ = IsMainCamera();
+    if (markedMain_) Publish();
+}
+
+void Camera::RefreshMainRole() {
+    if (!isActiveAndEnabled()) return;
+    const bool main = IsMainCamera();
+    if (main == markedMain_) return;
+    markedMain_ = main;
+    if (main)
+        Publish();
+    else
+        Withdraw();
 }
 void Camera::OnDisable() {
     Withdraw();

@@ -31,6 +31,10 @@ class Camera : public Component, public IMainCamera {
     static void Reflect(TypeBuilder<Camera>& t);
 
     bool IsMainCamera() const;
+    /// Takes the main role when `isMain` or the tag was set after the camera was enabled (a
+    /// camera marked main takes over, as one enabled does), and gives it up when they were
+    /// cleared. Cameras check it every frame; the render system before input is read.
+    void RefreshMainRole();
     /// The main camera of `world` (the one providing IMainCamera), or null.
     static Camera* Main(const World& world);
 
@@ -57,6 +61,7 @@ class Camera : public Component, public IMainCamera {
     }
 
   protected:
+    void Update() override { RefreshMainRole(); }
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -65,6 +70,8 @@ class Camera : public Component, public IMainCamera {
     void Publish();
     void Withdraw();
     bool published_ = false;
+    /// IsMainCamera() when last looked at, so a change is seen once.
+    bool markedMain_ = false;
 };
 
 }  // namespace eng

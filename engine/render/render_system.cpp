@@ -73,10 +73,10 @@ std::vector<Renderer*> RenderSystem::CollectRenderers(const Camera& camera) cons
     return drawn;
 }
 
-void RenderSystem::OnFrameBegin(World& world) {
-    // Keep the main camera published even when its tag or flag changed after it was enabled.
-    if (Camera* main = Camera::Main(world); main && world.GetService<IMainCamera>() != main)
-        world.ProvideService<IMainCamera>(main);
+void RenderSystem::OnFrameBegin(World&) {
+    // A tag or flag changed since the last frame takes effect before this frame's input.
+    // Through the cameras themselves, so the one published withdraws when it goes.
+    for (Camera* camera : CollectCameras()) camera->RefreshMainRole();
 }
 
 void RenderSystem::RenderFrame() {

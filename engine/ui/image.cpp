@@ -7,8 +7,9 @@ namespace eng {
 
 void Image::Reflect(TypeBuilder<Image>& t) {
     Graphic::Reflect(t);
+    // "type" names the component itself in a template, so the image's kind goes by its own key.
     t.Field("sprite", &Image::sprite)
-        .Field("type", &Image::type)
+        .Field("imageType", &Image::type)
         .Field("preserveAspect", &Image::preserveAspect)
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillOrigin", &Image::fillOrigin)

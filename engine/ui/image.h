@@ -17,6 +17,7 @@ enum class ImageType { Simple, Sliced, Filled };
 class Image : public Graphic, public IFillTarget {
   public:
     SpritePtr sprite;
+    /// Read from templates as "imageType" ("type" names the component there).
     ImageType type = ImageType::Simple;
     /// Keep the sprite's proportions inside the box (Simple and Filled).
     bool preserveAspect = false;

@@ -86,7 +86,7 @@ void BackButtonController::Update() {
         timer -= world().time().unscaledDeltaTime;
         return;
     }
-    if (canBack && eng::Input::Of(world()).backPressed()) {
+    if (canBack && !heldByOverlay && eng::Input::Of(world()).backPressed()) {
         Back();
         timer = timeBetweenBack;
     }

@@ -23,6 +23,9 @@ class BackButtonController : public eng::Component {
     bool canBack = false;
     float timeBetweenBack = 0.5f;
     float timer = 0.0f;
+    /// A full-screen advertisement or service dialog is over every screen: the key must not
+    /// close what lies beneath it.
+    bool heldByOverlay = false;
 
     /// Pushes `panel` unless it is on the stack already; the back key waits 1 s unless
     /// `setBackManually` (then SetBack re-enables it). `panel` must be a component.

@@ -18,6 +18,7 @@
 #include "game/services/analytics_manager.h"
 #include "game/services/localization_source.h"
 #include "game/services/master_ads_controller.h"
+#include "game/ui/coin_manager.h"
 #include "game/ui/continue_panel.h"
 #include "game/ui/finish_challenge_panel.h"
 #include "game/ui/finish_endless_panel.h"
@@ -326,9 +327,10 @@ void GameController::NextLevel() {
             return;
         }
     } else if (mode != GameMode::Special) {
+        // Home first, so the announcement opens over it and is the screen the back key closes.
+        Close();
         if (FinishEndlessPanel* panel = FinishEndlessPanel::Instance.get())
             panel->SetUp(TextOf(world(), "/Common/AvailableNextUpdateText"));
-        Close();
         return;
     }
     // After a special level play returns to the main mode.
@@ -346,19 +348,16 @@ void GameController::NextLevel() {
 eng::Sequence GameController::DoShowRate() {
     const int level = currentLevel;
     const GameMode mode = currentMode;
-    RatePanel* rate = RatePanel::Instance.get();
+    // The conditions reach these locals by reference: they live in the sequence's frame.
+    const eng::Ref<RatePanel> rate = RatePanel::Instance;
     if (rate) rate->SetUp();
-    // Named awaiters: GCC 12 destroys a temporary awaiter of a co_await twice, which a
-    // condition holding a Ref does not survive.
-    eng::WaitWhile rateOpen([rate = eng::Ref<RatePanel>(rate)] { return rate && rate->isOpen(); });
-    co_await rateOpen;
+    co_await eng::WaitWhile([&rate] { return rate && rate->isOpen(); });
     if (PrefInfo::Store().GetInt("Rate", 0) == 1) {
-        eng::Ref<MessagePanel> message = MessagePanel::Instance;
+        const eng::Ref<MessagePanel> message = MessagePanel::Instance;
         if (message) {
             message->SetUp(TextOf(world(), "/Rate/ThankForReviewText"),
                            TextOf(world(), "/Common/MessageText"), false);
-            eng::WaitWhile messageOpen([message] { return message && message->isOpen(); });
-            co_await messageOpen;
+            co_await eng::WaitWhile([&message] { return message && message->isOpen(); });
         }
     }
     SetUp(level + 1, mode);
@@ -396,7 +395,10 @@ void GameController::CheckHeart() {
 void GameController::CreditEarnedCoins() {
     if (coinsCredited_) return;
     coinsCredited_ = true;
-    PrefInfo::AddCoin(currentEarnedCoin);
+    if (CoinManager* coins = CoinManager::Instance.get())
+        coins->AddCoin(currentEarnedCoin);
+    else
+        PrefInfo::AddCoin(currentEarnedCoin);
 }
 
 void GameController::QuickContinue() {

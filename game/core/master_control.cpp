@@ -7,10 +7,15 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/core/controller.h"
+#include "game/core/pref_info.h"
+#include "game/services/analytics.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/game_services.h"
+#include "game/services/localization_source.h"
 #include "game/services/master_ads_controller.h"
+#include "game/services/products.h"
 #include "game/services/purchaser.h"
+#include "game/ui/message_panel.h"
 
 namespace pondra {
 
@@ -27,6 +32,9 @@ void MasterControl::Reflect(eng::TypeBuilder<MasterControl>& t) {
                 static_cast<void (MasterControl::*)()>(&MasterControl::CheckInternet))
         .Method("OpenURL", &MasterControl::OpenURL)
         .Method("ToStore", &MasterControl::ToStore)
+        .Method("ShowBanner", &MasterControl::ShowBanner)
+        .Method("HideBanner", &MasterControl::HideBanner)
+        .Method("HideWaitingOverlay", &MasterControl::HideWaitingOverlay)
         .Method("OnLowMemory", &MasterControl::OnLowMemory);
 }
 
@@ -41,8 +49,17 @@ void MasterControl::Awake() {
     if (!purchaser) purchaser = gameObject().GetComponentInChildren<Purchaser>(true);
     if (!analyticsManager)
         analyticsManager = gameObject().GetComponentInChildren<AnalyticsManager>(true);
-    if (adsController) adsController->master = this;
+    if (adsController) adsController->masterControl = this;
     if (purchaser) purchaser->master = this;
+    productKeys.clear();
+    for (const ProductInfo& product : kProducts) productKeys.emplace_back(product.id);
+    if (analyticsManager) {
+        // Fetched pacing settings take effect at once.
+        eng::Ref<MasterControl> self = this;
+        analyticsManager->onRemoteApplied = [self] {
+            if (self && self->adsController) self->adsController->LoadRule(true);
+        };
+    }
     if (bestHost.empty() && !hosts.empty()) bestHost = hosts.front();
     Init();
 }
@@ -188,16 +205,89 @@ bool MasterControl::CheckAppInstallation(const std::string& bundleId) {
 }
 
 void MasterControl::ShowRewardedAd(std::function<void(bool)> callback) {
+    rewardCallBack = std::move(callback);
     if (adsController) {
-        adsController->ShowRewardedAd(std::move(callback));
+        adsController->ShowRewardedVideo();
         return;
     }
     eng::LogWarning("no advertising controller: the reward is not granted");
-    if (callback) callback(false);
+    OnRewardedAdFailed();
 }
 
-void MasterControl::ShowInterstitialAd(Panel* panel) {
-    if (adsController) adsController->ShowInterstitialAd(panel);
+void MasterControl::OnRewardedAdEarned() {
+    if (!rewardCallBack) return;
+    std::function<void(bool)> callback = std::move(rewardCallBack);
+    rewardCallBack = {};
+    Analytics::Log("ADS_REWARDED");
+    callback(true);
+}
+
+void MasterControl::OnRewardedAdFailed() {
+    // The callback stays registered: a late reward for the same request still pays.
+    if (rewardCallBack) {
+        std::function<void(bool)> callback = rewardCallBack;
+        callback(false);
+    }
+}
+
+bool MasterControl::ShowInterstitialAd(Panel* panel) {
+    return adsController && adsController->ShowInterstitial(panel);
+}
+
+void MasterControl::ShowBanner() {
+    if (adsController) adsController->ShowBanner();
+}
+
+void MasterControl::HideBanner() {
+    if (adsController) adsController->HideBanner();
+}
+
+void MasterControl::OnPurchased(const std::string& productId) {
+    const int index = ProductIndex(productId);
+    if (index < 0) {
+        eng::LogWarning("purchase of unknown product \"", productId, "\" ignored");
+        return;
+    }
+    OnPurchased(index);
+}
+
+void MasterControl::OnPurchased(int item) {
+    if (item < 0 || item >= static_cast<int>(kProducts.size())) {
+        eng::LogWarning("purchase of unknown product ", item, " ignored");
+        return;
+    }
+    const ProductInfo& product = kProducts[static_cast<size_t>(item)];
+    // First, so that a grant cut short still counts the player as paying.
+    PrefInfo::Store().SetInt("UserIAP", 1);
+    if (adsController) adsController->isIAP = true;
+    if (product.id == kRemoveAdsId) {
+        PrefInfo::SetAd(false);
+        HideBanner();
+        ShowMessage("/Message/RemoveAdsSuccess", "/Common/MessageText");
+        Analytics::Log("PURCHASE_SUCCESS_REMOVEADS");
+    } else {
+        PrefInfo::SetHint(product.hints);
+        ShowMessage("/Message/ThankPurchase", "/Common/MessageText");
+    }
+    HideWaitingOverlay();
+    onPurchaseGranted.Invoke(std::string(product.id));
+}
+
+void MasterControl::ShowMessage(const std::string& messageKey, const std::string& titleKey) {
+    MessagePanel* panel = MessagePanel::Instance.get();
+    if (!panel) {
+        eng::LogInfo(TextOf(world(), messageKey));
+        return;
+    }
+    panel->SetUp(TextOf(world(), messageKey), TextOf(world(), titleKey), false);
+}
+
+void MasterControl::HideWaitingOverlay() {
+    eng::GameObject* overlay = nullptr;
+    if (Controller* controller = Controller::Instance.get())
+        overlay = controller->pleaseWaitPanel.get();
+    if (!overlay) overlay = pleaseWaitPanel.get();
+    if (overlay) overlay->SetActive(false);
 }
 
 }  // namespace pondra

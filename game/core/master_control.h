@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
 #include "engine/core/sequence.h"
+#include "game/core/multicast.h"
 
 namespace pondra {
 
@@ -58,8 +59,36 @@ class MasterControl : public eng::Component {
     void OnLowMemory() {}
     bool CheckAppInstallation(const std::string& bundleId);
 
+    /// The rewarded video: `callback` hears true once when the reward was earned, false
+    /// when no video could be shown, nothing when the player closed it early. A second
+    /// request before the answer replaces the first one's callback.
     void ShowRewardedAd(std::function<void(bool)> callback);
-    void ShowInterstitialAd(Panel* panel);
+    /// Asks for an interstitial now (the pacing decides); true when one will be shown, and
+    /// `panel` (if any) hears ShowAfterAd on the frame after it ended.
+    bool ShowInterstitialAd(Panel* panel);
+    void ShowBanner();
+    void HideBanner();
+
+    /// What the ads controller reports about the rewarded video in progress.
+    void OnRewardedAdEarned();
+    void OnRewardedAdFailed();
+
+    /// The grant of a completed purchase, by index of `productKeys` or by product id.
+    void OnPurchased(int item);
+    void OnPurchased(const std::string& productId);
+    /// Raised after every grant with the product id: the home screen hides its remove-ads
+    /// button, the game interface rechecks its advertising, the coin shop switches state,
+    /// the out-of-hints screen closes.
+    Multicast<const std::string&> onPurchaseGranted;
+    /// The five product ids, remove-ads first.
+    std::vector<std::string> productKeys;
+    /// The callback of the rewarded video in progress, if any.
+    std::function<void(bool)> rewardCallBack;
+
+    /// Shows the message screen with the texts of two localisation keys.
+    void ShowMessage(const std::string& messageKey, const std::string& titleKey);
+    /// Hides the application controller's waiting overlay (or the hub's own).
+    void HideWaitingOverlay();
 
     /// A probe is running.
     bool isProbing() const { return probes_ > 0; }

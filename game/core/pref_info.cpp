@@ -125,6 +125,10 @@ void PrefInfo::SetCurrentDailyGiftIndex() {
 std::string PrefInfo::TimeLastDayLogin() { return Store().GetString(LastDayLoginStr, ""); }
 void PrefInfo::SaveTimeLastLogin(eng::DateTime time) { Store().SetString(LastDayLoginStr, time.ToDateString()); }
 
+std::string PrefInfo::SkinAdsKey(int id, int type) {
+    return "SkinAds" + std::to_string(id) + "_" + std::to_string(type);
+}
+
 std::string PrefInfo::HintKey(GameMode mode, int level) {
     return "Hint" + std::string(ModeName(mode)) + std::to_string(level);
 }

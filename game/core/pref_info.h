@@ -83,6 +83,7 @@ public:
     static std::string HintKey(GameMode mode, int level);  // "HintVizirIrav12"
     static std::string StatsKey(int level, GameMode mode);  // "Stats_12_VizirIrav"
     static std::string UnlockedLevelKey(GameMode mode);     // "TotalUnlockedLevel_VizirIrav"
+    static std::string SkinAdsKey(int id, int type);        // "SkinAds3_0": videos watched for a skin
     /// The comma-separated ints of a stored list, or of `fallback` when a stored entry does
     /// not parse (logged).
     static std::vector<int> GetIntList(const std::string& key, const std::string& fallback);

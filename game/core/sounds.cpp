@@ -37,6 +37,10 @@ std::string AppearClip() {
     SoundSet* set = Set();
     return set ? set->appearClip : std::string();
 }
+std::string FlyClip() {
+    SoundSet* set = Set();
+    return set ? set->flyClip : std::string();
+}
 std::string DefaultWinVoice() {
     SoundSet* set = Set();
     return set ? set->kidSayZeClip : std::string();

@@ -16,6 +16,8 @@ void StopMusic();
 std::string WinClip();
 std::string LoseClip();
 std::string AppearClip();
+/// The whoosh of something flying to its place.
+std::string FlyClip();
 /// The voice a win plays when the level brings none.
 std::string DefaultWinVoice();
 

@@ -6,20 +6,11 @@
 #include "engine/render/renderer.h"
 #include "engine/tween/tween_system.h"
 #include "game/core/sounds.h"
-#include "game/presentation/sound_manager.h"
 
 namespace pondra {
 
 namespace {
 constexpr float kFoundVolume = 0.5f;
-
-std::string FlyClip() {
-    SoundManager* manager = SoundManager::Instance.get();
-    SoundSet* set =
-        manager ? (manager->soundSet ? manager->soundSet.get() : manager->GetComponent<SoundSet>())
-                : nullptr;
-    return set ? set->flyClip : std::string();
-}
 }  // namespace
 
 void CheckTouchObj::Reflect(eng::TypeBuilder<CheckTouchObj>& t) {
@@ -64,7 +55,7 @@ void CheckTouchObj::Found() {
     isDeactive = true;
     for (eng::Renderer* renderer : gameObject().GetComponents<eng::Renderer>())
         renderer->sortingOrder = kFoundOrder;
-    sounds::PlayClip(foundClip.empty() ? FlyClip() : foundClip, kFoundVolume);
+    sounds::PlayClip(foundClip.empty() ? sounds::FlyClip() : foundClip, kFoundVolume);
     if (eng::GameObject* place = target.get())
         eng::Tweens(world()).MoveTo(gameObject(), place->transform().position(), kFlyTime);
     Invoke("Arrived", kFlyTime, [this] {

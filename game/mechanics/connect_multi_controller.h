@@ -3,29 +3,22 @@
 // every middle point is full the rows are judged; all right wins.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/core/callback_list.h"
-#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
-#include "engine/physics/physics_types.h"
-#include "game/core/i_game.h"
+#include "game/mechanics/link_controller.h"
 
 namespace pondra {
 
 class ConnectPointInf;
 class ConnectMidPoint;
 
-class ConnectMultiController : public IGame {
+class ConnectMultiController : public LinkController<ConnectPointInf> {
   public:
     static inline eng::Ref<ConnectMultiController> Instance;
 
-    bool isClick = false;
-    bool isDraw = false;
-    uint32_t lay = eng::physics::kDefaultRaycastLayers;
-    eng::Ref<ConnectPointInf> tempPoint;
     /// The middle points, judged once all are full.
     std::vector<eng::Ref<ConnectMidPoint>> listPoints;
     /// Right rows needed: every middle point (set at start).
@@ -34,18 +27,14 @@ class ConnectMultiController : public IGame {
     eng::CallbackList onDrag;
 
     void Check();
-    void ResetState();
 
     static void Reflect(eng::TypeBuilder<ConnectMultiController>& t);
 
   protected:
     void Start() override;
-    void Update() override;
-
-  private:
-    ConnectPointInf* PointAt(eng::Vec2 touch, float length) const;
-    void Press(eng::Vec2 touch);
-    void Select(ConnectPointInf& point);
+    void OnSelected() override { onDrag.Invoke(); }
+    void OnReselect(ConnectPointInf& hit) override;
+    void OnSlideLinked(ConnectPointInf& reached) override;
 };
 
 }  // namespace pondra

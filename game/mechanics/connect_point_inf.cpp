@@ -2,49 +2,10 @@
 #include "game/mechanics/connect_point_inf.h"
 
 #include "engine/core/game_object.h"
-#include "engine/render/sprite_renderer.h"
 #include "game/core/sounds.h"
 #include "game/mechanics/connect_multi_controller.h"
-#include "game/mechanics/connect_point.h"
 
 namespace pondra {
-
-// ----- ConnectPointInf ----------------------------------------------------------------
-
-void ConnectPointInf::SetUp() {
-    trans = &gameObject();
-    if (!lr) lr = GetComponent<eng::LineRenderer>();
-    eng::GameObject* anchor = startTrans ? startTrans.get() : &gameObject();
-    startPoints = anchor->transform().position();
-    CollapseLine();
-}
-
-void ConnectPointInf::DrawLine(eng::Vec2 p) {
-    eng::LineRenderer* line = lr.get();
-    if (!line) return;
-    line->SetPositionCount(2);
-    line->SetPosition(0, startPoints);
-    line->SetPosition(1, {p, startPoints.z});
-}
-
-void ConnectPointInf::ShowFrame(bool shown) {
-    if (eng::GameObject* frame = trueFrame.get()) frame->SetActive(shown);
-}
-
-void ConnectPointInf::ChangeColor(eng::Color color) {
-    if (eng::GameObject* frame = trueFrame.get())
-        if (auto* sprite = frame->GetComponent<eng::SpriteRenderer>()) sprite->SetColor(color);
-    if (eng::LineRenderer* line = lr.get()) line->SetColor(color);
-}
-
-void ConnectPointInf::OnClickPoint() {
-    ShowFrame(true);
-    ChangeColor(kConnectRight);
-}
-
-void ConnectPointInf::OnEndClickPoint() {
-    ShowFrame(false);
-}
 
 // ----- ConnectPoint230 ----------------------------------------------------------------
 

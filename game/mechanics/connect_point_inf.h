@@ -3,60 +3,28 @@
 // ConnectPoint230 are the middle and side points.
 #pragma once
 
-#include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
 #include "engine/render/line_renderer.h"
+#include "game/mechanics/link_point.h"
 
 namespace pondra {
 
-class ConnectPointInf : public eng::Component {
+/// A point of the rows mode: `id` is its column, and a row is right when its three points
+/// carry the same key.
+class ConnectPointInf : public LinkPoint {
   public:
-    /// The column; only points of different columns link.
-    int id = 0;
-    /// A row is right when its three points carry the same key.
-    int idPoint = 0;
-    eng::Ref<eng::GameObject> trans;
-    /// Where its drag line starts (itself when not linked).
-    eng::Ref<eng::GameObject> startTrans;
-    /// Its drag line, two positions (its own when not linked).
-    eng::Ref<eng::LineRenderer> lr;
-    eng::Ref<eng::GameObject> trueFrame;
-    eng::Vec3 startPoints;
-    bool isConnect = false;
-
-    // Overridable steps, in this order.
-    virtual void SetUp();
-    virtual void ResetState(bool /*isDragged*/) {}
     virtual void IsConnectedBy(ConnectPointInf* /*c*/) {}
     virtual void ConnectToPoint(ConnectPointInf* /*c*/) {}
     /// Line from the anchor to `p` (at the anchor's depth).
-    virtual void DrawLine(eng::Vec2 p);
-    virtual void OnClickPoint();
-    virtual void ChangeColor(eng::Color color);
-    virtual void OnEndClickPoint();
-
-    void CollapseLine() { DrawLine(startPoints.xy()); }
+    void DrawLine(eng::Vec2 p) override { DrawLineAt(p, startPoints.z); }
 
     template <typename T>
     static void Reflect(eng::TypeBuilder<T>& t) {
         t.Is("ConnectPointInf");
-        t.Field("id", &ConnectPointInf::id)
-            .Field("idPoint", &ConnectPointInf::idPoint)
-            .Field("trans", &ConnectPointInf::trans)
-            .Field("startTrans", &ConnectPointInf::startTrans)
-            .Field("lr", &ConnectPointInf::lr)
-            .Field("trueFrame", &ConnectPointInf::trueFrame)
-            .Method("ResetState", &ConnectPointInf::ResetState)
-            .Method("OnClickPoint", &ConnectPointInf::OnClickPoint)
-            .Method("ChangeColor", &ConnectPointInf::ChangeColor)
-            .Method("OnEndClickPoint", &ConnectPointInf::OnEndClickPoint);
+        ReflectLink(t);
     }
-
-  protected:
-    void Start() override { SetUp(); }
-    void ShowFrame(bool shown);
 };
 
 class ConnectMidPoint;

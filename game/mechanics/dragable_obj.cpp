@@ -34,30 +34,15 @@ void DragableObj::Reflect(eng::TypeBuilder<DragableObj>& t) {
         .Method("TurnOffAnim", &DragableObj::TurnOffAnim);
 }
 
-eng::SpriteRenderer* DragableObj::Renderer() const {
-    if (eng::SpriteRenderer* linked = sr.get()) return linked;
-    return GetComponent<eng::SpriteRenderer>();
-}
-
-void DragableObj::Start() {
-    if (!sr) sr = GetComponent<eng::SpriteRenderer>();
-    if (eng::SpriteRenderer* r = Renderer()) startLayer = r->sortingOrder;
-    startPoint = transform().position();
-}
-
 void DragableObj::Dragging() {
     // A return glide in progress must not pull the piece out of the finger.
     StopAllSequences();
     eng::Tweens(world()).Cancel(gameObject());
     autoMove = false;
-    if (eng::SpriteRenderer* r = Renderer()) r->sortingOrder = startLayer + 1;
+    Lift();
 }
 
-void DragableObj::EndDrag2() {
-    if (!notAutoMove) StartSequence(DoCheck());
-}
-
-eng::Sequence DragableObj::DoCheck() {
+eng::Sequence DragableObj::AfterDrop() {
     // The points take a piece during the physics steps right after the drop.
     float wait = kDropWait;
     while (wait > 0.0f) {
@@ -70,11 +55,6 @@ eng::Sequence DragableObj::DoCheck() {
     eng::Tweens(world()).MoveTo(gameObject(), startPoint, kReturnTime);
     co_await eng::Wait(kReturnTime);
     autoMove = false;
-}
-
-void DragableObj::EndDrag() {
-    if (eng::SpriteRenderer* r = Renderer())
-        r->sortingOrder = isSetLayer ? startLayer - 1 : startLayer;
 }
 
 void DragableObj::OnSet() {
@@ -117,16 +97,6 @@ eng::Sequence DragableObj::GlideToParent(float speed) {
     }
     eng::Vec3 local = transform().localPosition();
     transform().SetLocalPosition({0.0f, 0.0f, local.z});
-}
-
-void DragableObj::FadeColor(float seconds) {
-    if (eng::SpriteRenderer* r = Renderer()) eng::Tweens(world()).ColorTo(*r, toCl, seconds);
-}
-
-void DragableObj::TurnOffAnim(eng::Animator* a) {
-    if (!a) return;
-    a->SetEnabled(false);
-    a->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
 }
 
 }  // namespace pondra

@@ -1,9 +1,8 @@
-// The quiet point: acceptance and the glide.
+// The quiet point: acceptance and what an arrival does.
 #include "game/mechanics/poin_check_tt.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/physics/collider_2d.h"
 #include "engine/tween/tween_system.h"
 #include "game/mechanics/drag_controller.h"
 #include "game/mechanics/dragable_obj.h"
@@ -17,35 +16,16 @@ void PoinCheckTT::Reflect(eng::TypeBuilder<PoinCheckTT>& t) {
 void PoinCheckTT::OnTriggerStay2D(eng::Collider2D& other) {
     DragController* controller = DragController::Instance.get();
     if (controller && controller->isDragging) return;
-    if (isFilled || move) return;
-    DragableObj* piece = other.gameObject().GetComponent<DragableObj>();
-    if (!piece || piece->id != id) return;
-    trans = &piece->gameObject();
+    DragableObj* piece = Candidate(other);
+    if (!piece) return;
     // Taken even on its way back from a wrong drop: that glide must not fight this one.
     eng::Tweens(world()).Cancel(piece->gameObject());
     piece->OnSet();
-    isFilled = true;
-    move = true;
+    StartGlide(*piece);
 }
 
-void PoinCheckTT::Update() {
-    if (!move) return;
-    eng::GameObject* piece = trans.get();
-    if (!piece) {
-        move = false;
-        return;
-    }
-    eng::Vec3 target = transform().position();
-    eng::Vec3 now = piece->transform().position();
-    eng::Vec2 gap{target.x - now.x, target.y - now.y};
-    if (gap.Length() > offS) {
-        piece->transform().SetPosition(
-            {now.x + gap.x * kGlideFraction, now.y + gap.y * kGlideFraction, 0.0f});
-        return;
-    }
-    piece->transform().SetPosition(target);
-    piece->transform().SetParent(&transform(), true);
-    move = false;
+void PoinCheckTT::OnArrived(eng::GameObject& piece) {
+    piece.transform().SetParent(&transform(), true);
     if (DragController* controller = DragController::Instance.get()) controller->UpdateState();
 }
 

@@ -1,4 +1,4 @@
-// The figure slot: acceptance and the glide.
+// The figure slot: acceptance and what an arrival does.
 #include "game/mechanics/point_check_combine.h"
 
 #include "engine/core/game_object.h"
@@ -19,37 +19,17 @@ void PointCheckCombine::Reflect(eng::TypeBuilder<PointCheckCombine>& t) {
 void PointCheckCombine::OnTriggerStay2D(eng::Collider2D& other) {
     DragToCombineController* controller = DragToCombineController::Instance.get();
     if (!controller || controller->isDragging) return;
-    if (isFilled || move) return;
-    DragableObj* piece = other.gameObject().GetComponent<DragableObj>();
-    if (!piece || piece->id != id) return;
+    DragableObj* piece = Candidate(other);
     // Only a loose piece: one already in a slot belongs to that slot.
-    if (piece->transform().parent() != &controller->transform()) return;
+    if (!piece || piece->transform().parent() != &controller->transform()) return;
     controller->listCom.push_back(id);
     if (auto* circle = piece->GetComponent<eng::CircleCollider2D>()) circle->SetEnabled(false);
     piece->OnSet();
     piece->transform().SetParent(&transform(), true);
-    trans = &piece->gameObject();
-    isFilled = true;
-    move = true;
+    StartGlide(*piece);
 }
 
-void PointCheckCombine::Update() {
-    if (!move) return;
-    eng::GameObject* piece = trans.get();
-    if (!piece) {
-        move = false;
-        return;
-    }
-    eng::Vec3 target = transform().position();
-    eng::Vec3 now = piece->transform().position();
-    eng::Vec2 gap{target.x - now.x, target.y - now.y};
-    if (gap.Length() > offS) {
-        piece->transform().SetPosition(
-            {now.x + gap.x * kGlideFraction, now.y + gap.y * kGlideFraction, 0.0f});
-        return;
-    }
-    piece->transform().SetPosition(target);
-    move = false;
+void PointCheckCombine::OnArrived(eng::GameObject& /*piece*/) {
     if (DragToCombineController* controller = DragToCombineController::Instance.get())
         controller->CheckWin();
     onAction.Invoke();

@@ -18,7 +18,7 @@ void RayPickMover::Update() {
     eng::Vec2 touch = TouchHandler::GetMousePosition(world()).xy();
     // Only a new press asks the whole input gate; a piece already in hand is always let go,
     // so it cannot stay stuck to a finger that left for the interface.
-    if (input.GetMouseButtonDown(0) && !isDragging && CanPlay()) {
+    if (input.GetMouseButtonDown(0) && !isDragging && TakesPress()) {
         if (eng::GameObject* hit = TouchHandler::PickAt(world(), touch, lay))
             OnPressHit(*hit, touch);
         else
@@ -48,6 +48,13 @@ void RayPickMover::LetGo() {
         eng::Vec3 position = piece->transform().position();
         piece->transform().SetPosition({position.xy(), startZ});
     }
+}
+
+void RayPickMover::FinishOnce() {
+    if (finishing_) return;
+    finishing_ = true;
+    IGame::OnFinish();
+    onWin.Invoke();
 }
 
 void RayPickMover::OnRelease() {

@@ -55,12 +55,19 @@ class RayPickMover : public IGame {
     virtual eng::Vec3 HeldPosition(eng::Vec2 touch) const { return {touch + offSet, 0.0f}; }
     /// Frames in which this mover ignores the finger altogether (beyond a finished level).
     virtual bool IgnoresFrame() const { return false; }
+    /// The input gate a new press must pass.
+    virtual bool TakesPress() const { return CanPlay(); }
 
     /// The common pick-up: remember the piece, its depth and the grab offset.
     void PickUp(eng::GameObject& piece, eng::Vec2 touch);
     /// Stops holding and gives the piece its pick-up depth back.
     void LetGo();
     bool LevelFinished() const;
+    /// IGame's finish and then `onWin`, once: later calls are absorbed.
+    void FinishOnce();
+
+  private:
+    bool finishing_ = false;
 };
 
 }  // namespace pondra

@@ -5,20 +5,11 @@
 #include "engine/tween/tween_system.h"
 #include "game/core/sounds.h"
 #include "game/levels/level_input.h"
-#include "game/presentation/sound_manager.h"
 
 namespace pondra {
 
 namespace {
 constexpr float kFlyVolume = 0.3f;
-
-std::string FlyClip() {
-    SoundManager* manager = SoundManager::Instance.get();
-    SoundSet* set =
-        manager ? (manager->soundSet ? manager->soundSet.get() : manager->GetComponent<SoundSet>())
-                : nullptr;
-    return set ? set->flyClip : std::string();
-}
 
 template <typename T>
 T* At(const std::vector<eng::Ref<T>>& list, int index) {
@@ -64,7 +55,7 @@ eng::Sequence TapDiamond::BreakRoutine() {
     if (gem)
         if (eng::GameObject* place = At(endDiamondList, currentTap)) {
             eng::Tweens(world()).MoveTo(*gem, place->transform().position(), kFlyTime);
-            sounds::PlayClip(FlyClip(), kFlyVolume);
+            sounds::PlayClip(sounds::FlyClip(), kFlyVolume);
         }
     ++currentTap;
     if (currentTap >= totalTap) FinishLevel(kFinishDelay);

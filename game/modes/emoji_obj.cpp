@@ -44,9 +44,7 @@ void EmojiObj::Reflect(eng::TypeBuilder<EmojiObj>& t) {
 void EmojiObj::Awake() {
     // Queued pieces are authored inactive: they wake up when their turn comes, at the place
     // they wait, so that is where a wrong row sends them back to.
-    if (!sr) sr = GetComponent<eng::SpriteRenderer>();
-    if (eng::SpriteRenderer* renderer = sr.get()) startLayer = renderer->sortingOrder;
-    startPoint = transform().position();
+    ReadStart();
     trans = &gameObject();
 }
 
@@ -54,19 +52,10 @@ void EmojiObj::Dragging() {
     StopAllSequences();
     autoMove = false;
     eng::Tweens(world()).MoveTo(gameObject(), transform().position(), kHoldInPlaceTime);
-    if (eng::SpriteRenderer* renderer = sr.get()) renderer->sortingOrder = startLayer + 1;
+    Lift();
 }
 
-void EmojiObj::EndDrag() {
-    if (eng::SpriteRenderer* renderer = sr.get())
-        renderer->sortingOrder = isSetLayer ? startLayer - 1 : startLayer;
-}
-
-void EmojiObj::EndDrag2() {
-    if (!notAutoMove) StartSequence(Settle());
-}
-
-eng::Sequence EmojiObj::Settle() {
+eng::Sequence EmojiObj::AfterDrop() {
     co_await eng::Wait(kSettleTime);
 }
 
@@ -116,17 +105,6 @@ eng::Sequence EmojiObj::SlideIntoSlot(eng::Vec2 point, float seconds) {
     eng::Tweens(world()).MoveXYTo(gameObject(), point, seconds);
     co_await eng::Wait(seconds + (kMoveWait - kMoveTime));
     OnSet();
-}
-
-void EmojiObj::FadeColor(float seconds) {
-    if (eng::SpriteRenderer* renderer = sr.get())
-        eng::Tweens(world()).ColorTo(*renderer, toCl, seconds);
-}
-
-void EmojiObj::TurnOffAnim(eng::Animator* animator) {
-    if (!animator) return;
-    animator->SetEnabled(false);
-    animator->gameObject().transform().SetLocalScale({1.0f, 1.0f, 1.0f});
 }
 
 }  // namespace pondra

@@ -1,39 +1,38 @@
-// The desktop's answers to advertising requests.
+// The network that never fills.
 #include "game/services/ad_provider.h"
-
-#include "engine/core/log.h"
 
 namespace pondra {
 
-void DesktopAdProvider::ShowInterstitial(InterstitialDone done) {
-    eng::LogInfo("interstitial refused: no advertising network on this platform");
-    pending_.push_back({[done = std::move(done)] {
-                            if (done) done(false);
-                        },
-                        0.0, -1.0});
-}
-
-void DesktopAdProvider::ShowRewarded(RewardDone done) {
-    eng::LogInfo("rewarded video unavailable: no advertising network on this platform");
-    pending_.push_back({[done = std::move(done)] {
-                            if (done) done(false);
-                        },
-                        kRewardedAnswerDelay, -1.0});
-}
-
-void DesktopAdProvider::Poll(double realTime) {
-    std::vector<std::function<void()>> due;
-    for (auto it = pending_.begin(); it != pending_.end();) {
-        if (it->dueAt < 0.0) it->dueAt = realTime + it->delay;
-        if (realTime >= it->dueAt) {
-            due.push_back(std::move(it->answer));
-            it = pending_.erase(it);
-        } else {
-            ++it;
-        }
+const char* AdFormatName(AdFormat format) {
+    switch (format) {
+        case AdFormat::Interstitial:
+            return "Interstitial";
+        case AdFormat::Rewarded:
+            return "Rewarded";
+        case AdFormat::Banner:
+            return "Banner";
     }
-    // Answered after the bookkeeping: an answer may ask for another video.
-    for (auto& answer : due) answer();
+    return "Unknown";
+}
+
+void UnfilledAdProvider::Initialize(bool, AdProviderEvents events) {
+    events_ = std::move(events);
+    initializePending_ = true;
+}
+
+void UnfilledAdProvider::Load(AdFormat format) {
+    failedLoads_.push_back(format);
+}
+
+void UnfilledAdProvider::Poll(double) {
+    if (initializePending_) {
+        initializePending_ = false;
+        if (events_.initialized) events_.initialized();
+    }
+    std::vector<AdFormat> failed;
+    failed.swap(failedLoads_);  // a handler may ask again: that waits for the next poll
+    for (AdFormat format : failed)
+        if (events_.loadFailed) events_.loadFailed(format);
 }
 
 }  // namespace pondra

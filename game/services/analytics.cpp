@@ -13,11 +13,15 @@ Analytics::Sink& CurrentSink() {
 }
 }  // namespace
 
-void Analytics::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
+void Analytics::SetSink(Sink sink) {
+    CurrentSink() = std::move(sink);
+}
 
 void Analytics::Log(const std::string& event) {
-    if (CurrentSink()) CurrentSink()(event);
-    else eng::LogDebug("analytics: ", event);
+    if (CurrentSink())
+        CurrentSink()(event);
+    else
+        eng::LogDebug("analytics: ", event);
 }
 
 std::string Analytics::LevelTag(int level) {

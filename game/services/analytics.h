@@ -8,7 +8,7 @@
 namespace pondra {
 
 class Analytics {
-public:
+  public:
     using Sink = std::function<void(const std::string& event)>;
     static void SetSink(Sink sink);
     static void Log(const std::string& event);

@@ -1,8 +1,13 @@
 // Choosing and keeping the outside services.
 #include "game/services/game_services.h"
 
+#include <charconv>
+#include <cstdlib>
+
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/core/world_system.h"
+#include "game/services/local_purchase_store.h"
 
 namespace pondra {
 namespace {
@@ -12,11 +17,73 @@ class ServicesHolder final : public eng::WorldSystem {
     explicit ServicesHolder(GameServices s) : services(std::move(s)) {}
     GameServices services;
 };
+
+bool ParseSeconds(const std::string& text, double& out) {
+    double value = 0.0;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() || value < 0.0)
+        return false;
+    out = value;
+    return true;
+}
 }  // namespace
 
-GameServices GameServices::Desktop() {
+ServiceSettings ServiceSettings::FromEnvironment() {
+    ServiceSettings s;
+    if (const char* ads = std::getenv("PONDRA_ADS"); ads && *ads) s.ads = ads;
+    if (const char* store = std::getenv("PONDRA_PURCHASES"); store && *store) s.purchases = store;
+    if (const char* delay = std::getenv("PONDRA_AD_FILL_DELAY"); delay && *delay)
+        if (!ParseSeconds(delay, s.localAds.loadDelay))
+            eng::LogWarning("PONDRA_AD_FILL_DELAY=\"", delay, "\" is not a number of seconds");
+    if (const char* noFill = std::getenv("PONDRA_AD_NO_FILL"); noFill && *noFill)
+        s.localAds.noFill = std::string(noFill) != "0";
+    return s;
+}
+
+bool ServiceSettings::ParseOption(const std::vector<std::string>& args, size_t& i,
+                                  std::string& error) {
+    const std::string& name = args[i];
+    auto value = [&](std::string& out) {
+        if (i + 1 >= args.size()) {
+            error = name + " needs a value";
+            return false;
+        }
+        out = args[++i];
+        return true;
+    };
+    std::string text;
+    if (name == "--ads" || name == "--purchases") {
+        if (!value(text)) return true;
+        if (text != "local" && text != "none") {
+            error = name + " is local or none (got \"" + text + "\")";
+            return true;
+        }
+        (name == "--ads" ? ads : purchases) = text;
+        return true;
+    }
+    if (name == "--ad-fill-delay") {
+        if (value(text) && !ParseSeconds(text, localAds.loadDelay))
+            error = "--ad-fill-delay needs seconds (got \"" + text + "\")";
+        return true;
+    }
+    if (name == "--ad-no-fill") {
+        localAds.noFill = true;
+        return true;
+    }
+    return false;
+}
+
+GameServices GameServices::Desktop(const ServiceSettings& settings) {
     GameServices s;
-    s.ads = std::make_shared<DesktopAdProvider>();
+    if (settings.ads == "local")
+        s.ads = std::make_shared<LocalAdProvider>(settings.localAds);
+    else
+        s.ads = std::make_shared<UnfilledAdProvider>();
+    if (settings.purchases == "local")
+        s.purchases = std::make_shared<LocalPurchaseStore>();
+    else
+        s.purchases = std::make_shared<UnavailablePurchaseStore>();
+    s.consent = std::make_shared<LocalConsentService>();
     s.connectivity = std::make_shared<DesktopConnectivity>();
     s.urlOpener = std::make_shared<DesktopUrlOpener>();
     s.isAppInstalled = [](const std::string&) { return false; };  // no other apps' packages here
@@ -25,7 +92,9 @@ GameServices GameServices::Desktop() {
 
 GameServices GameServices::Offline() {
     GameServices s;
-    s.ads = std::make_shared<DesktopAdProvider>();
+    s.ads = std::make_shared<UnfilledAdProvider>();
+    s.purchases = std::make_shared<UnavailablePurchaseStore>();
+    s.consent = std::make_shared<SilentConsentService>();
     s.connectivity = std::make_shared<OfflineConnectivity>();
     s.urlOpener = std::make_shared<LoggingUrlOpener>();
     s.isAppInstalled = [](const std::string&) { return false; };
@@ -36,6 +105,8 @@ GameServices& GameServices::Install(eng::World& world, GameServices services) {
     // Every slot left empty gets its offline stand-in, so callers never meet a null.
     GameServices fallback = Offline();
     if (!services.ads) services.ads = fallback.ads;
+    if (!services.purchases) services.purchases = fallback.purchases;
+    if (!services.consent) services.consent = fallback.consent;
     if (!services.connectivity) services.connectivity = fallback.connectivity;
     if (!services.urlOpener) services.urlOpener = fallback.urlOpener;
     if (!services.isAppInstalled) services.isAppInstalled = fallback.isAppInstalled;

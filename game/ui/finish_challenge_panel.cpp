@@ -1,15 +1,13 @@
 // The challenge-finished screen.
 #include "game/ui/finish_challenge_panel.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/core/world.h"
 #include "game/core/game_controller.h"
-#include "game/core/level_manager.h"
 #include "game/core/pref_info.h"
-#include "game/services/localization_source.h"
-#include "game/ui/message_panel.h"
+#include "game/core/sounds.h"
+#include "game/presentation/effect_manager.h"
+#include "game/ui/heart_panel.h"
+#include "game/ui/result_screen_helpers.h"
 #include "game/ui/ui_text.h"
 
 namespace pondra {
@@ -17,6 +15,10 @@ namespace pondra {
 void FinishChallengePanel::Reflect(eng::TypeBuilder<FinishChallengePanel>& t) {
     Panel::Reflect(t);
     t.Field("modeText", &FinishChallengePanel::modeText)
+        .Field("playText", &FinishChallengePanel::playText)
+        .Field("previewImg", &FinishChallengePanel::previewImg)
+        .Field("previewSprites", &FinishChallengePanel::previewSprites)
+        .Field("clip", &FinishChallengePanel::clip)
         .Method("PlayNormalLevel", &FinishChallengePanel::PlayNormalLevel);
 }
 
@@ -26,31 +28,30 @@ void FinishChallengePanel::PostInit() {
 
 void FinishChallengePanel::SetUp(GameMode mode) {
     currentMode = mode;
-    std::string name(ModeName(mode));
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return std::toupper(c); });
-    SetLabel(modeText, name);
-    Show();
+    SetLabel(modeText, UpperModeName(mode));
+    SetLabel(playText, LevelCaption(world(), MainLevelToResume()));
+    sounds::PlayClip(clip, 1.0f);
+    const int index = ModeNumber(mode) - 1;
+    if (previewImg && index >= 0 && static_cast<size_t>(index) < previewSprites.size() &&
+        previewSprites[static_cast<size_t>(index)])
+        previewImg->SetSprite(previewSprites[static_cast<size_t>(index)]);
+    EffectManager::PlaySecondFireworksEffect();
     if (GameController* game = GameController::Instance.get()) game->canTap = false;
+    Show();
 }
 
 void FinishChallengePanel::PlayNormalLevel() {
     Close();
     GameController* game = GameController::Instance.get();
     if (!game) return;
+    // The win that finished the challenge still pays its coins.
     game->CreditEarnedCoins();
     if (PrefInfo::GetHeart() >= 1) {
-        const int total = LevelManager::Instance
-                              ? LevelManager::Instance->GetTotalLevel(GameMode::VizirIrav)
-                              : LevelManager::DefaultTotalLevel(GameMode::VizirIrav);
-        game->SetUp(std::min(total, PrefInfo::GetTotalUnlockedLevel(GameMode::VizirIrav)),
-                    GameMode::VizirIrav);
+        game->SetUp(MainLevelToResume(), GameMode::VizirIrav);
         return;
     }
     game->Close();
-    if (MessagePanel* message = MessagePanel::Instance.get())
-        message->SetUp(TextOf(world(), "/Heart/NoHeartText"),
-                       TextOf(world(), "/Common/MessageText"), false);
+    if (HeartPanel* hearts = HeartPanel::Instance.get()) hearts->SetUp();
 }
 
 }  // namespace pondra

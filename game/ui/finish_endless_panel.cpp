@@ -9,7 +9,8 @@ namespace pondra {
 
 void FinishEndlessPanel::Reflect(eng::TypeBuilder<FinishEndlessPanel>& t) {
     Panel::Reflect(t);
-    t.Field("messageText", &FinishEndlessPanel::messageText);
+    t.Field("messageText", &FinishEndlessPanel::messageText)
+        .Method("SetUp", &FinishEndlessPanel::SetUp);
 }
 
 void FinishEndlessPanel::PostInit() {
@@ -19,8 +20,8 @@ void FinishEndlessPanel::PostInit() {
 void FinishEndlessPanel::SetUp(const std::string& message) {
     if (Home* home = Home::Instance.get()) home->isHome = true;
     SetLabel(messageText, message);
-    Show();
     if (GameController* game = GameController::Instance.get()) game->canTap = false;
+    Show();
 }
 
 void FinishEndlessPanel::Close() {

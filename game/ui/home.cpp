@@ -2,8 +2,10 @@
 #include "game/ui/home.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/core/controller.h"
 #include "game/core/game_controller.h"
@@ -11,17 +13,39 @@
 #include "game/core/pref_info.h"
 #include "game/core/sounds.h"
 #include "game/presentation/camera_shake.h"
+#include "game/services/analytics.h"
 #include "game/services/localization_source.h"
+#include "game/services/products.h"
+#include "game/services/purchaser.h"
+#include "game/ui/coin_shop_panel.h"
+#include "game/ui/heart_panel.h"
+#include "game/ui/iq_pack_panel.h"
 #include "game/ui/message_panel.h"
+#include "game/ui/noi_home_iq_pack.h"
 #include "game/ui/select_level_panel.h"
+#include "game/ui/setting_panel.h"
+#include "game/ui/ui_daily_gift_panel.h"
 #include "game/ui/ui_text.h"
 
 namespace pondra {
 
 namespace {
+/// Main-mode progress below this keeps the special-levels door shut.
+constexpr int kSpecialDoorLevel = 5;
+/// The IQ mode opens at this main-mode level whatever the pack table says.
+constexpr int kIQModeLevel = 30;
+constexpr int64_t kSecondsPerDay = 86400;
+
 int MainTotal() {
     return LevelManager::Instance ? LevelManager::Instance->GetTotalLevel(GameMode::VizirIrav)
                                   : LevelManager::DefaultTotalLevel(GameMode::VizirIrav);
+}
+int UnlockedMain() {
+    return PrefInfo::GetTotalUnlockedLevel(GameMode::VizirIrav);
+}
+bool IsTestBuild() {
+    Controller* controller = Controller::Instance.get();
+    return controller && controller->isTest;
 }
 void ResetCamera() {
     if (CameraShake* rig = CameraShake::Instance.get()) rig->Restore();
@@ -29,13 +53,26 @@ void ResetCamera() {
 }  // namespace
 
 void Home::Reflect(eng::TypeBuilder<Home>& t) {
-    t.Field("levelText", &Home::levelText)
+    t.Field("notiHome", &Home::notiHome)
+        .Field("levelText", &Home::levelText)
+        .Field("updateText", &Home::updateText)
+        .Field("noAdsBtn", &Home::noAdsBtn)
         .Field("specialBtn", &Home::specialBtn)
+        .Field("homeCountdownText", &Home::homeCountdownText)
+        .Field("fakeCanvas", &Home::fakeCanvas)
         .Field("ani", &Home::ani)
         .Method("PlayNow", &Home::PlayNow)
         .Method("PlayChallenge", &Home::PlayChallenge)
+        .Method("OnClickIQMode", &Home::OnClickIQMode)
         .Method("OnClickSelectLevel", &Home::OnClickSelectLevel)
-        .Method("OnClickSpecialLevel", &Home::OnClickSpecialLevel);
+        .Method("OnClickSpecialLevel", &Home::OnClickSpecialLevel)
+        .Method("OnClickShopSkin", &Home::OnClickShopSkin)
+        .Method("OnClickDailyRewardBtn", &Home::OnClickDailyRewardBtn)
+        .Method("OnClickSetting", &Home::OnClickSetting)
+        .Method("OnClickRemoveAds", &Home::OnClickRemoveAds)
+        .Method("ShowComingSoonIQ", &Home::ShowComingSoonIQ)
+        .Method("ClearALl", &Home::ClearALl)
+        .Method("SetTimerHome", &Home::SetTimerHome);
 }
 
 void Home::PostInit() {
@@ -62,27 +99,40 @@ void Home::RefreshCaption() {
                                  : LevelCaption(world(), std::min(level, MainTotal())));
 }
 
+void Home::RefreshNoAds() {
+    if (noAdsBtn && !PrefInfo::IsUsingAd()) noAdsBtn->SetActive(false);
+}
+
 void Home::SetUp() {
+    if (fakeCanvas && fakeCanvas->activeSelf()) fakeCanvas->SetActive(false);
+    if (NoiHomeIQPack* badge = notiHome.get()) badge->SetUp();
+    // By key, so the notice follows a change of language by itself.
+    if (updateText)
+        updateText->SetKey(PrefInfo::Store().GetInt("level_update_coming_soon", 0) != 0
+                               ? "/Home/NewLevelEveryWeek"
+                               : "/Home/NewLevelAreComingSoon");
+    countdownWanted_ = true;
+    Invoke("SetTimerHome", 0.02f, [this] { SetTimerHome(); });
     sounds::PlayMusic(SFX::menutheme, 1.0f);
     ResetCamera();
-    level = PrefInfo::GetTotalUnlockedLevel(GameMode::VizirIrav);
+    level = UnlockedMain();
     RefreshCaption();
     if (isRandom)
         if (GameController* game = GameController::Instance.get()) game->RandomLevelIndex();
     isStarted = false;
+    RefreshNoAds();
 }
 
 void Home::Show() {
     ResetCamera();
     isStarted = false;
+    RefreshNoAds();
     RefreshCaption();
     if (specialBtn) {
-        Controller* controller = Controller::Instance.get();
-        if (controller && controller->isTest) {
+        if (IsTestBuild())
             specialBtn->SetActive(true);
-        } else if (PrefInfo::Store().GetInt("level_special", 1) == 1) {
-            specialBtn->SetActive(PrefInfo::GetTotalUnlockedLevel(GameMode::VizirIrav) >= 5);
-        }
+        else if (PrefInfo::Store().GetInt("level_special", 1) == 1)
+            specialBtn->SetActive(UnlockedMain() >= kSpecialDoorLevel);
     }
     Active();
 }
@@ -91,6 +141,10 @@ void Home::Active() {
     hiding_ = false;
     gameObject().SetActive(true);
     isStarted = false;
+    // Deactivating the screen stopped the countdown; a door that brings the screen back
+    // without a set-up must not leave a frozen clock behind.
+    if (countdownWanted_ && !IsSequenceRunning(countdownSequence_) && !IsInvoking("SetTimerHome"))
+        SetTimerHome();
 }
 
 void Home::Deactive() {
@@ -120,12 +174,47 @@ void Home::Update() {
     }
 }
 
+std::string Home::CountdownText(int64_t secondsLeft) {
+    if (secondsLeft < 0) return "";
+    char buffer[32];
+    std::snprintf(
+        buffer, sizeof buffer, "%02lld:%02lld:%02lld", static_cast<long long>(secondsLeft / 3600),
+        static_cast<long long>(secondsLeft / 60 % 60), static_cast<long long>(secondsLeft % 60));
+    return buffer;
+}
+
+void Home::SetTimerHome() {
+    if (!homeCountdownText || !homeCountdownText->gameObject().activeInHierarchy()) return;
+    StopSequence(countdownSequence_);
+    countdownSequence_ = StartSequence(CountdownRoutine());
+}
+
+eng::Sequence Home::CountdownRoutine() {
+    nextDay = PrefInfo::Now().Date().AddDays(1);
+    homeCountdownText->gameObject().SetActive(true);
+    while (homeCountdownText && homeCountdownText->gameObject().activeInHierarchy()) {
+        countdown = nextDay.seconds - PrefInfo::Now().seconds;
+        // A clock set back by a day or more would count down more than a day: the midnight
+        // to wait for is the next one from the clock's new time.
+        if (countdown > kSecondsPerDay) {
+            nextDay = PrefInfo::Now().Date().AddDays(1);
+            countdown = nextDay.seconds - PrefInfo::Now().seconds;
+        }
+        if (countdown < 0) {
+            homeCountdownText->gameObject().SetActive(false);
+            countdownWanted_ = false;
+            co_return;
+        }
+        homeCountdownText->SetText(CountdownText(countdown));
+        co_await eng::Wait(1.0f);
+    }
+}
+
 void Home::PlayNow() {
     if (isStarted) return;
     isStarted = true;
     GameController* game = GameController::Instance.get();
-    level = isRandom && game ? game->RandomLevelIndex()
-                             : PrefInfo::GetTotalUnlockedLevel(GameMode::VizirIrav);
+    level = isRandom && game ? game->RandomLevelIndex() : UnlockedMain();
     if (Controller* controller = Controller::Instance.get())
         controller->PlayChallenge(level, GameMode::VizirIrav, true);
     sounds::StopMusic();
@@ -136,14 +225,34 @@ void Home::PlayChallenge(int challenge) {
     const auto mode = static_cast<GameMode>(challenge);
     if (GameController* game = GameController::Instance.get()) game->CheckHeart();
     if (PrefInfo::GetHeart() <= 0) {
-        if (MessagePanel* message = MessagePanel::Instance.get())
-            message->SetUp(TextOf(world(), "/Heart/NoHeartText"),
-                           TextOf(world(), "/Common/MessageText"), false);
+        if (HeartPanel* hearts = HeartPanel::Instance.get())
+            hearts->SetUp();
+        else
+            ShowMessage(TextOf(world(), "/Heart/NoHeartText"));
         return;
     }
     if (Controller* controller = Controller::Instance.get())
         controller->PlayChallenge(PrefInfo::GetTotalUnlockedLevel(mode), mode, true);
     sounds::StopMusic();
+}
+
+void Home::ShowMessage(const std::string& text) {
+    if (MessagePanel* message = MessagePanel::Instance.get())
+        message->SetUp(text, TextOf(world(), "/Common/MessageText"), false);
+}
+
+void Home::OnClickIQMode() {
+    Analytics::Log("ONCLICK_IQMODE");
+    IQPackPanel* packs = IQPackPanel::Instance.get();
+    if (IsTestBuild() || UnlockedMain() >= kIQModeLevel) {
+        if (packs) packs->Show();
+        Deactive();
+        return;
+    }
+    isHome = true;
+    const int firstPack =
+        packs && !packs->unlockPack.empty() ? packs->unlockPack.front() : kIQModeLevel;
+    ShowMessage(TextOf(world(), "/Common/UnlockIQMode") + " " + std::to_string(firstPack));
 }
 
 void Home::OnClickSelectLevel() {
@@ -158,10 +267,48 @@ void Home::OnClickSpecialLevel() {
     Deactive();
 }
 
+// A door whose screen is missing from the scene stays shut rather than leave the player on
+// an empty screen.
+void Home::OnClickShopSkin() {
+    CoinShopPanel* shop = CoinShopPanel::Instance.get();
+    if (!shop) return;
+    shop->SetUp();
+    Deactive();
+}
+
+void Home::OnClickDailyRewardBtn() {
+    UIDailyGiftPanel* gift = UIDailyGiftPanel::Instance.get();
+    if (!gift) return;
+    gift->SetUp();
+    Deactive();
+}
+
+void Home::OnClickSetting() {
+    SettingPanel* settings = SettingPanel::Instance.get();
+    if (!settings) return;
+    settings->SetUp();
+    Deactive();
+}
+
+void Home::OnClickRemoveAds() {
+    sounds::Play(SFX::clickSFX, 1.0f);
+    if (Purchaser* purchaser = Purchaser::Instance.get())
+        purchaser->BuyProductID(std::string(kRemoveAdsId));
+}
+
+void Home::ShowComingSoonIQ() {
+    ShowMessage(TextOf(world(), "/Common/AvailableNextUpdateText"));
+}
+
+void Home::ClearALl() {
+    PrefInfo::Store().DeleteAll();
+    PrefInfo::Store().Flush();
+}
+
 void Home::OnLanguageChanged() {
-    SetLabel(levelText,
-             LevelCaption(world(), std::min(PrefInfo::GetTotalUnlockedLevel(GameMode::VizirIrav),
-                                            MainTotal())));
+    // The caption follows the same rule as at set-up, so random play keeps its caption in
+    // the new language instead of naming the last level.
+    RefreshCaption();
 }
 
 }  // namespace pondra

@@ -3,16 +3,22 @@
 #include "game/ui/continue_panel.h"
 #include "game/ui/finish_challenge_panel.h"
 #include "game/ui/finish_endless_panel.h"
+#include "game/ui/heart_panel.h"
 #include "game/ui/new_challenge_panel.h"
 #include "game/ui/result_panel.h"
+#include "game/ui/result_panel_fail.h"
 #include "game/ui/screen_components.h"
+#include "game/ui/scroll_back_panel.h"
 
 namespace pondra {
 
 void RegisterResultScreens() {
     auto& r = eng::Registry::Global();
     r.Register<ResultPanel>("ResultPanel");
+    r.Register<ResultPanelFail>("ResultPanelFail");
     r.Register<ContinuePanel>("ContinuePanel");
+    r.Register<ScrollBackPanel>("ScrollBackPanel");
+    r.Register<HeartPanel>("HeartPanel");
     r.Register<NewChallengePanel>("NewChallengePanel");
     r.Register<FinishChallengePanel>("FinishChallengePanel");
     r.Register<FinishEndlessPanel>("FinishEndlessPanel");

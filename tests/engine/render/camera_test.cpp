@@ -1,6 +1,8 @@
 // Camera conversions on every screen shape, and the main camera service.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_components.h"
@@ -10,6 +12,8 @@
 namespace {
 
 using eng::Vec2;
+
+constexpr float kFrame = 1.0f / 60.0f;
 
 struct ScreenCase {
     int width;
@@ -116,5 +120,81 @@ TEST_F(MainCameraTest, WithoutRenderSystemUsesTheFallbackScreen) {
     ExpectNear(world.GetService<eng::IMainCamera>()->ScreenToWorld({0, 0}), {-2.5f, 5.0f});
     eng::Camera::SetFallbackScreenSize(saved);
 }
+
+// ----- Marked main after it was enabled ----------------------------------------------------
+
+enum class Mark { Flag, Tag };
+
+struct LateMarkCase {
+    Mark mark;
+    bool renderSystem;  // without one, the cameras notice the change themselves
+};
+
+class LateMainCameraTest : public ::testing::TestWithParam<LateMarkCase> {
+  protected:
+    void SetUp() override {
+        eng::RegisterRenderComponents();
+        if (GetParam().renderSystem)
+            world.AddSystem<eng::RenderSystem>(world,
+                                               eng::RenderBackend::CreateOffscreen(108, 192));
+    }
+    eng::Camera* AddCamera(const char* name) {
+        return world.CreateObject(name)->AddComponent<eng::Camera>();
+    }
+    void SetMain(eng::Camera* camera, bool main) {
+        if (GetParam().mark == Mark::Flag)
+            camera->isMain = main;
+        else
+            camera->gameObject().SetTag(main ? "MainCamera" : "Untagged");
+    }
+    eng::IMainCamera* Published() const { return world.GetService<eng::IMainCamera>(); }
+    eng::World world;
+};
+
+TEST_P(LateMainCameraTest, BecomesTheMainCameraByTheNextFrame) {
+    eng::Camera* camera = AddCamera("cam");
+    world.Frame(kFrame);
+    EXPECT_EQ(Published(), nullptr);
+    SetMain(camera, true);
+    world.Frame(kFrame);
+    EXPECT_EQ(Published(), static_cast<eng::IMainCamera*>(camera));
+    EXPECT_EQ(eng::Camera::Main(world), camera);
+}
+
+TEST_P(LateMainCameraTest, TakesOverAndHandsBackWhenUnmarked) {
+    eng::Camera* first = AddCamera("first");
+    SetMain(first, true);
+    world.Frame(kFrame);
+    eng::Camera* second = AddCamera("second");
+    world.Frame(kFrame);
+    EXPECT_EQ(eng::Camera::Main(world), first);
+    SetMain(second, true);
+    world.Frame(kFrame);
+    EXPECT_EQ(Published(), static_cast<eng::IMainCamera*>(second));
+    SetMain(second, false);
+    EXPECT_EQ(eng::Camera::Main(world), first) << "an unmarked camera is not main any more";
+    world.Frame(kFrame);
+    EXPECT_EQ(Published(), static_cast<eng::IMainCamera*>(first));
+}
+
+TEST_P(LateMainCameraTest, DestroyedItLeavesNoMainCameraBehind) {
+    eng::Camera* camera = AddCamera("cam");
+    SetMain(camera, true);
+    world.Frame(kFrame);
+    world.Destroy(&camera->gameObject());
+    world.Frame(kFrame);
+    EXPECT_EQ(Published(), nullptr) << "the service still points at a destroyed camera";
+    EXPECT_EQ(eng::Camera::Main(world), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, LateMainCameraTest,
+                         ::testing::Values(LateMarkCase{Mark::Flag, false},
+                                           LateMarkCase{Mark::Tag, false},
+                                           LateMarkCase{Mark::Flag, true},
+                                           LateMarkCase{Mark::Tag, true}),
+                         [](const auto& info) {
+                             return std::string(info.param.mark == Mark::Flag ? "Flag" : "Tag") +
+                                    (info.param.renderSystem ? "Rendered" : "Headless");
+                         });
 
 }  // namespace

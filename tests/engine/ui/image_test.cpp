@@ -114,4 +114,53 @@ TEST(UiRegistryTest, ControlsAreRegisteredWithTheirFieldsAndDefaults) {
     EXPECT_FALSE(ctx.ok());
 }
 
+// ----- The image's kind in templates ------------------------------------------------------
+
+// "type" names the component in a template, so a field of that name could never be set.
+TEST(UiRegistryTest, NoControlHasAFieldUnderAKeyTheLoaderKeeps) {
+    eng::RegisterUiComponents();
+    for (const auto& type : eng::Registry::Global().types())
+        for (const auto& field : type->fields) {
+            EXPECT_NE(field.name, "type") << type->name;
+            EXPECT_NE(field.name, "enabled") << type->name;
+        }
+}
+
+struct ImageTypeCase {
+    const char* text;
+    eng::ImageType expected;
+};
+
+class ImageTypeFieldTest : public ::testing::TestWithParam<ImageTypeCase> {};
+
+TEST_P(ImageTypeFieldTest, ImageTypeKeySetsTheKind) {
+    eng::RegisterUiComponents();
+    const eng::FieldInfo* field = eng::Registry::Global().Find("Image")->FindField("imageType");
+    ASSERT_NE(field, nullptr);
+    eng::Image image;
+    // Start from another kind, so the read is what sets it.
+    image.type = GetParam().expected == eng::ImageType::Filled ? eng::ImageType::Simple
+                                                               : eng::ImageType::Filled;
+    eng::LoadContext ctx("screen.json");
+    EXPECT_TRUE(field->read(image, GetParam().text, ctx));
+    EXPECT_TRUE(ctx.ok());
+    EXPECT_EQ(image.type, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ImageTypeFieldTest,
+                         ::testing::Values(ImageTypeCase{"Simple", eng::ImageType::Simple},
+                                           ImageTypeCase{"Sliced", eng::ImageType::Sliced},
+                                           ImageTypeCase{"Filled", eng::ImageType::Filled}));
+
+TEST(ImageTypeKeyTest, UnknownKindIsALoadErrorAndKeepsTheDefault) {
+    eng::RegisterUiComponents();
+    const auto* type = eng::Registry::Global().Find("Image");
+    EXPECT_EQ(type->Defaults()["imageType"], "Simple");
+    eng::Image image;
+    eng::LoadContext ctx("screen.json");
+    EXPECT_FALSE(type->FindField("imageType")->read(image, "Tiled", ctx));
+    EXPECT_FALSE(ctx.ok());
+    EXPECT_EQ(image.type, eng::ImageType::Simple);
+}
+
 }  // namespace

@@ -55,6 +55,17 @@ TEST_F(BackButtonTest, APressClosesTheTopScreenOnly) {
     EXPECT_EQ(controller->top(), a);
 }
 
+TEST_F(BackButtonTest, NothingBeneathAFullScreenOverlayCloses) {
+    controller->Register(a, true);
+    controller->SetBack();
+    controller->heldByOverlay = true;
+    Press();
+    EXPECT_EQ(a->closed, 0);
+    controller->heldByOverlay = false;
+    Press();
+    EXPECT_EQ(a->closed, 1);
+}
+
 TEST_F(BackButtonTest, APressWithinHalfASecondOfTheLastIsIgnored) {
     controller->Register(a, true);
     controller->Register(b, true);

@@ -230,6 +230,7 @@ TEST_F(GameControllerTest, RatingThanksThePlayerBeforeTheNextLevel) {
     Play(12);
     game().NextLevel();
     Frames(2);
+    pondra::RatePanel::Instance->SetStar(4);  // five stars: the store page opens
     pondra::RatePanel::Instance->RateNow();
     Seconds(0.3f);
     EXPECT_EQ(store.GetInt("Rate", 0), 1);

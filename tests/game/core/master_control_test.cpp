@@ -147,15 +147,4 @@ TEST_F(MasterControlTest, WithoutAnAdNetworkARewardedVideoAnswersNoAfterHalfASec
     EXPECT_FALSE(*earned);
 }
 
-TEST_F(MasterControlTest, TheRewardComesOnlyWhenTheProviderSaysItWasEarned) {
-    MasterControl* hub = MakeHub();
-    Frames(1);
-    std::vector<bool> answers;
-    hub->ShowRewardedAd([&answers](bool e) { answers.push_back(e); });
-    hub->ShowRewardedAd([&answers](bool e) { answers.push_back(e); });
-    ads->AnswerRewarded(true);
-    ads->AnswerRewarded(false);
-    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
-}
-
 }  // namespace

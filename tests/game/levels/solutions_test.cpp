@@ -2,50 +2,21 @@
 // replayed headless and must win its level, and every level template must have one.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "game/levels/level_runner.h"
+#include "tests/game/levels/content_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kContent = fs::path(PONDRA_SOURCE_DIR) / "content";
-
-struct Solution {
-    fs::path file;
-    std::string mode;  // the folder name
-    std::string stem;  // "Level 12"
-};
-
-void PrintTo(const Solution& s, std::ostream* os) {
-    *os << s.file;
-}
-
-std::vector<Solution> Under(const fs::path& folder, const std::string& extension) {
-    std::vector<Solution> found;
-    if (!fs::is_directory(folder)) return found;
-    for (const auto& modeDir : fs::directory_iterator(folder)) {
-        if (!modeDir.is_directory()) continue;
-        for (const auto& entry : fs::directory_iterator(modeDir.path()))
-            if (entry.is_regular_file() && entry.path().extension() == extension)
-                found.push_back({entry.path(), modeDir.path().filename().string(),
-                                 entry.path().stem().string()});
-    }
-    std::sort(found.begin(), found.end(),
-              [](const Solution& a, const Solution& b) { return a.file < b.file; });
-    return found;
-}
-
-std::string TestName(const Solution& s) {
-    std::string name = s.mode + "_" + s.stem;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-}
+using level_content::kContent;
+using level_content::TestName;
+using level_content::Under;
+using Solution = level_content::ContentFile;
 
 class SolutionTest : public ::testing::TestWithParam<Solution> {};
 

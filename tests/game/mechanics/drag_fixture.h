@@ -5,13 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_source.h"
-#include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_backend.h"
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
@@ -27,8 +23,7 @@
 #include "game/mechanics/mechanics_components.h"
 #include "game/mechanics/point_check.h"
 #include "game/presentation/presentation_components.h"
-#include "game/presentation/sound_manager.h"
-#include "game/presentation/sound_set.h"
+#include "tests/game/silent_sounds.h"
 
 namespace drag_test {
 
@@ -138,27 +133,10 @@ class DragFixture : public ::testing::Test {
     void InstallSounds() {
         pondra::RegisterPresentationComponents();
         pondra::PrefInfo::Bind(&store, &clock);
-        auto backendOwner = std::make_unique<eng::NullAudioBackend>();
-        backend = backendOwner.get();
-        auto& audio = world.AddSystem<eng::AudioSystem>(std::move(backendOwner), "no-such-folder");
-        eng::GameObject* sounds = world.CreateObject("SoundManager");
-        for (const char* name : {"trueAnswer", "falseAnswer", "appear"}) {
-            std::vector<int16_t> samples(8000, 1000);
-            audio.AddClip(std::make_shared<eng::AudioClip>(name, 8000, 1, std::move(samples)));
-        }
-        auto* effects =
-            world.CreateObject("Effects", &sounds->transform())->AddComponent<eng::AudioSource>();
-        effects->SetPlayOnAwake(false);
-        auto* music =
-            world.CreateObject("Music", &sounds->transform())->AddComponent<eng::AudioSource>();
-        music->SetPlayOnAwake(false);
-        music->SetOutput(eng::AudioChannel::Music);
-        auto* set = sounds->AddComponent<pondra::SoundSet>();
-        set->clips.push_back({pondra::SFX::trueAnswer, "trueAnswer"});
-        set->clips.push_back({pondra::SFX::falseAnswer, "falseAnswer"});
-        set->appearClip = "appear";
-        pondra::SoundManager::Instance.Reset();
-        sounds->AddComponent<pondra::SoundManager>();
+        backend = level_world::InstallSilentSounds(
+            world,
+            {{pondra::SFX::trueAnswer, "trueAnswer"}, {pondra::SFX::falseAnswer, "falseAnswer"}},
+            "appear");
     }
     std::vector<std::string> Played() const {
         std::vector<std::string> clips;

@@ -18,28 +18,13 @@
 #include "game/core/core_components.h"
 #include "game/core/vizir_irav_level_map.h"
 #include "game/mechanics/mechanics_components.h"
+#include "tests/game/recording_level.h"
 
 namespace tap_test {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class RecordingLevel : public pondra::VizirIravLevelMap {
-  public:
-    int finishes = 0;
-    int losses = 0;
-    int checks = 0;
-    void Finish() override {
-        if (isFinished) return;
-        isFinished = true;
-        ++finishes;
-    }
-    void Lose() override {
-        if (isFinished) return;
-        isFinished = true;
-        ++losses;
-    }
-    void Check() override { ++checks; }
-};
+using level_world::RecordingLevel;
 
 class TapWorld : public ::testing::Test {
   protected:

@@ -6,13 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_source.h"
-#include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_backend.h"
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
@@ -23,27 +19,15 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/memory_store.h"
 #include "engine/tween/tween_system.h"
-#include "game/core/level_map.h"
 #include "game/core/pref_info.h"
-#include "game/presentation/sound_manager.h"
-#include "game/presentation/sound_set.h"
+#include "tests/game/recording_level.h"
+#include "tests/game/silent_sounds.h"
 
 namespace emojitest {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-/// A level root that only notes when it was finished.
-class RecordingLevel : public pondra::LevelMap {
-  public:
-    int finishes = 0;
-    double finishedAt = -1.0;
-    void Finish() override {
-        if (isFinished) return;
-        isFinished = true;
-        ++finishes;
-        finishedAt = world().time().time;
-    }
-};
+using level_world::RecordingLevel;
 
 class EmojiWorld : public ::testing::Test {
   protected:
@@ -52,7 +36,9 @@ class EmojiWorld : public ::testing::Test {
         input = &eng::InputSystem::Install(world);
         eng::PhysicsWorld::Install(world);
         eng::Tweens(world);
-        MakeSounds();
+        backend = level_world::InstallSilentSounds(
+            world,
+            {{pondra::SFX::trueAnswer, "trueAnswer"}, {pondra::SFX::falseAnswer, "falseAnswer"}});
         eng::GameObject* rootObject = world.CreateObject("Level");
         level = rootObject->AddComponent<RecordingLevel>();
     }
@@ -118,28 +104,6 @@ class EmojiWorld : public ::testing::Test {
     eng::InputSystem* input = nullptr;
     eng::NullAudioBackend* backend = nullptr;
     RecordingLevel* level = nullptr;
-
-  private:
-    void MakeSounds() {
-        pondra::SoundManager::Instance.Reset();
-        auto backendOwner = std::make_unique<eng::NullAudioBackend>();
-        backend = backendOwner.get();
-        auto& audio = world.AddSystem<eng::AudioSystem>(std::move(backendOwner), "no-such-folder");
-        eng::GameObject* sounds = world.CreateObject("SoundManager");
-        auto* set = sounds->AddComponent<pondra::SoundSet>();
-        for (auto [id, name] : {std::pair{pondra::SFX::trueAnswer, "trueAnswer"},
-                                std::pair{pondra::SFX::falseAnswer, "falseAnswer"}}) {
-            std::vector<int16_t> samples(8000, 1000);
-            audio.AddClip(std::make_shared<eng::AudioClip>(name, 8000, 1, std::move(samples)));
-            set->clips.push_back({id, name});
-        }
-        eng::GameObject* effects = world.CreateObject("Effects", &sounds->transform());
-        auto* source = effects->AddComponent<eng::AudioSource>();
-        source->SetPlayOnAwake(false);
-        source->SetOutput(eng::AudioChannel::Effects);
-        world.CreateObject("Music", &sounds->transform())->AddComponent<eng::AudioSource>();
-        sounds->AddComponent<pondra::SoundManager>();
-    }
 };
 
 }  // namespace emojitest

@@ -1,5 +1,5 @@
 // The screens of the main scene as a player meets them: the home screen's play and
-// challenge buttons, level selection, the HUD's hint button and hearts, and the win screen.
+// challenge buttons, level selection and the win screen.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,9 +8,8 @@
 #include "game/core/back_button_controller.h"
 #include "game/core/vizir_irav_level_map.h"
 #include "game/ui/game_ui.h"
-#include "game/ui/hint_panel.h"
+#include "game/ui/heart_panel.h"
 #include "game/ui/home.h"
-#include "game/ui/message_panel.h"
 #include "game/ui/result_panel.h"
 #include "game/ui/select_level_panel.h"
 #include "tests/game/core/game_test_world.h"
@@ -58,23 +57,15 @@ TEST_F(ScreensTest, AChallengeNeedsAStoredHeart) {
     home().PlayChallenge(1);
     Seconds(0.6f);
     EXPECT_EQ(game().currentLevelMap(), nullptr);
-    EXPECT_TRUE(IsOpen<pondra::MessagePanel>());
+    EXPECT_TRUE(IsOpen<pondra::HeartPanel>());
 
-    pondra::MessagePanel::Instance->Deactive();
+    pondra::HeartPanel::Instance->Deactive();
     clock->Advance(31 * 60);  // a heart has come back meanwhile
     home().PlayChallenge(1);
     Seconds(0.6f);
     ASSERT_NE(game().currentLevelMap(), nullptr);
     EXPECT_EQ(game().currentMode, GameMode::emoji);
     EXPECT_EQ(PrefInfo::GetHeart(), 1);
-}
-
-TEST_F(ScreensTest, TheHomeCaptionTurnsToRandomPlayOnceEveryLevelIsDone) {
-    PrefInfo::SetTotalUnlockedLevel(276, GameMode::VizirIrav);
-    StartMainScene();
-    EXPECT_TRUE(home().isRandom);
-    EXPECT_EQ(Shown(home().levelText), "Random Level");
-    EXPECT_EQ(game().randomListLevel.size(), 273u) << "the random order was prepared";
 }
 
 TEST_F(ScreensTest, TheSpecialButtonWaitsForFiveOpenLevels) {
@@ -86,37 +77,8 @@ TEST_F(ScreensTest, TheSpecialButtonWaitsForFiveOpenLevels) {
     EXPECT_TRUE(home().specialBtn->activeSelf());
 }
 
-TEST_F(ScreensTest, LevelSelectionOpensOnThePageOfTheNextLevelAndPlaysOnlyOpenOnes) {
-    content.Level(GameMode::VizirIrav, 14);
-    PrefInfo::SetTotalUnlockedLevel(14, GameMode::VizirIrav);
-    StartMainScene();
-    home().OnClickSelectLevel();
-    auto& select = *pondra::SelectLevelPanel::Instance;
-    EXPECT_TRUE(IsOpen<pondra::SelectLevelPanel>());
-    EXPECT_FALSE(home().isActive());
-    EXPECT_EQ(select.chapter, 2);
-    EXPECT_EQ(select.totalChap, 23);
-    ASSERT_EQ(select.levelButtons.size(), 12u);
-    EXPECT_TRUE(select.levelButtons[1]->interactable);   // level 14
-    EXPECT_FALSE(select.levelButtons[2]->interactable);  // level 15
-    select.OnClickLevel(2);
-    EXPECT_TRUE(IsOpen<pondra::SelectLevelPanel>());
-    select.OnClickLevel(1);
-    Seconds(0.6f);
-    EXPECT_EQ(game().currentLevel, 14);
-    EXPECT_FALSE(IsOpen<pondra::SelectLevelPanel>());
-}
-
-TEST_F(ScreensTest, TheLastPageHidesTheButtonsPastTheLastLevel) {
-    PrefInfo::SetTotalUnlockedLevel(400, GameMode::VizirIrav);
-    StartMainScene();
-    auto& select = *pondra::SelectLevelPanel::Instance;
-    select.SetUp(GameMode::VizirIrav);
-    EXPECT_EQ(select.chapter, 23);
-    EXPECT_TRUE(select.levelButtons[10]->gameObject().activeSelf());  // level 274
-    EXPECT_TRUE(select.levelButtons[10]->interactable);
-    EXPECT_FALSE(select.levelButtons[11]->gameObject().activeSelf());  // there is no 276
-}
+// The random caption and level selection are tested in home_test.cpp and
+// select_level_test.cpp.
 
 class HudTest : public ScreensTest {
   protected:
@@ -129,75 +91,9 @@ class HudTest : public ScreensTest {
     pondra::GameUI& hud() { return *pondra::GameUI::Instance; }
 };
 
-TEST_F(HudTest, TheCaptionGroupFollowsTheMode) {
-    Play(GameMode::emoji);
-    EXPECT_TRUE(hud().emojiGroup->activeSelf());
-    EXPECT_FALSE(hud().vizirIravGroup->activeSelf());
-    EXPECT_FALSE(hud().heartGroup->activeSelf());
-    EXPECT_EQ(Shown(hud().modeNameText), "Emoji Mode");
-    EXPECT_EQ(Shown(hud().levelEmojiText), "Level 1");
-}
+// The HUD and the hint screens are tested in hud_test.cpp and hint_test.cpp.
 
-TEST_F(HudTest, IQPackLevelsShowTheirLives) {
-    Play(GameMode::iqPack);
-    EXPECT_TRUE(hud().heartGroup->activeSelf());
-    auto alphas = [&] {
-        std::vector<float> a;
-        for (auto& heart : hud().heartImgs) a.push_back(heart->color.a);
-        return a;
-    };
-    EXPECT_EQ(alphas(), (std::vector<float>{1, 1, 1}));
-    game().DecreaseHeart();
-    EXPECT_EQ(alphas(), (std::vector<float>{1, 1, 0}));
-}
-
-TEST_F(HudTest, AHintIsPaidOncePerLevelThenFree) {
-    content.Write("i18n/en.json",
-                  R"({"/Common/LevelText": "Level", "/Common/MessageText": "Message",
-        "/Hint/Level1": "Look up", "/Hint/NoMoreHintText": "No hints"})");
-    Play(GameMode::VizirIrav, "\"hintType\": \"Text\"");
-    EXPECT_EQ(Shown(hud().totalHintText), "1");
-    hud().Hint();
-    EXPECT_EQ(PrefInfo::TotalHint(), 0);
-    EXPECT_EQ(store.GetInt("HintVizirIrav1", 0), 1);
-    EXPECT_FALSE(hud().hintBg->activeSelf()) << "no hint left: no badge";
-    EXPECT_EQ(pondra::HintPanel::Instance->shownText(), "Look up");
-    pondra::HintPanel::Instance->Deactive();
-    hud().Hint();
-    EXPECT_TRUE(IsOpen<pondra::HintPanel>()) << "already paid for on this level";
-    EXPECT_EQ(PrefInfo::TotalHint(), 0);
-}
-
-TEST_F(HudTest, WithoutHintsTheHintButtonSaysSo) {
-    PrefInfo::SetHint(-1);
-    Play(GameMode::VizirIrav, "\"hintType\": \"Flag\"");
-    hud().Hint();
-    EXPECT_FALSE(IsOpen<pondra::HintPanel>());
-    EXPECT_TRUE(IsOpen<pondra::MessagePanel>());
-}
-
-TEST_F(HudTest, ALevelWithoutAHintHidesTheHintButton) {
-    Play(GameMode::VizirIrav, "\"hintType\": \"NoHint\"");
-    EXPECT_FALSE(hud().hintButton->activeSelf());
-}
-
-TEST_F(HudTest, TheWinScreenNamesTheLevelAndGoesHomeOnTheBackKey) {
-    Play(GameMode::VizirIrav);
-    game().currentLevelMap()->Finish();
-    Seconds(1.2f);
-    auto& result = *pondra::ResultPanel::Instance;
-    ASSERT_TRUE(IsOpen<pondra::ResultPanel>());
-    EXPECT_EQ(Shown(result.levelText), "Level 1");
-    EXPECT_EQ(Shown(result.coinText), "+30");
-    EXPECT_EQ(Shown(result.winText), "You win!");
-    EXPECT_FALSE(IsOpen<pondra::GameUI>());
-    Seconds(1.1f);
-    Key("Escape");
-    Frames(1);
-    EXPECT_FALSE(IsOpen<pondra::ResultPanel>());
-    EXPECT_TRUE(home().isActive());
-    EXPECT_EQ(PrefInfo::GetCoin(), 30);
-}
+// The win screen's tests live in result_test.cpp.
 
 TEST(Texts, EveryKeyTheMainSceneShowsHasAnEnglishText) {
     auto load = [](const std::string& relative) {
