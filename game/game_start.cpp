@@ -18,15 +18,18 @@
 #include "game/services/localization_source.h"
 #include "game/services/reporting_services.h"
 #include "game/ui/first_run_language.h"
+#include "game/ui/quit_panel.h"
 
 namespace pondra {
 
 namespace {
 
-/// Owns the progress store for as long as the world lives and unbinds it when it goes.
-class GameSession final : public eng::WorldSystem {
+/// Owns the progress store for as long as the world lives and unbinds it when it goes; a
+/// player's quit writes it out and ends the host's run after the frame.
+class GameSession final : public eng::WorldSystem, public IApplicationQuit {
   public:
-    explicit GameSession(std::unique_ptr<eng::KeyValueStore> s) : store(std::move(s)) {}
+    GameSession(std::unique_ptr<eng::KeyValueStore> s, eng::Host& h)
+        : store(std::move(s)), host(h) {}
     ~GameSession() override {
         if (&PrefInfo::Store() == store.get()) PrefInfo::Bind(nullptr, nullptr);
         store->Flush();
@@ -34,7 +37,13 @@ class GameSession final : public eng::WorldSystem {
     void OnApplicationFocus(eng::World&, bool hasFocus) override {
         if (!hasFocus) store->Flush();
     }
+    void RequestQuit() override {
+        store->Flush();
+        eng::LogInfo("quitting");
+        host.RequestQuit();
+    }
     std::unique_ptr<eng::KeyValueStore> store;
+    eng::Host& host;
 };
 
 /// Starts the level asked for on the command line once start-up has brought the home
@@ -108,7 +117,8 @@ bool StartGame(eng::Host& host, const GameStartOptions& options, std::string& er
     if (!options.level.empty() && !ParseLevelArgument(options.level, jumpLevel, jumpMode, error))
         return false;
 
-    auto& session = world.AddSystem<GameSession>(OpenStore(options));
+    auto& session = world.AddSystem<GameSession>(OpenStore(options), host);
+    world.ProvideService<IApplicationQuit>(&session);
     PrefInfo::Bind(session.store.get(), &world.clock());
 
     LocalizationSource& texts = LocalizationSource::Install(world, host.contentRoot() / "i18n");

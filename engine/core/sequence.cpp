@@ -57,8 +57,10 @@ void Suspend(Sequence::Handle h, WakeKind kind, double seconds, std::function<bo
     s->suspendFrame = t.frameCount;
     s->suspendFixedStep = t.fixedStepCount;
     s->condition = std::move(cond);
-    if (kind == WakeKind::GameTime) s->wakeAt = t.time + seconds;
-    else if (kind == WakeKind::RealTime) s->wakeAt = t.unscaledTime + seconds;
+    if (kind == WakeKind::GameTime)
+        s->wakeAt = t.time + seconds;
+    else if (kind == WakeKind::RealTime)
+        s->wakeAt = t.unscaledTime + seconds;
 }
 }  // namespace detail
 
@@ -146,18 +148,27 @@ size_t SequenceScheduler::runningCount() const {
 bool SequenceScheduler::Due(const SequenceState& s, WakeKind phase) const {
     const Time& t = world_.time();
     switch (s.kind) {
-        case WakeKind::FixedStep: return phase == WakeKind::FixedStep && t.fixedStepCount > s.suspendFixedStep;
-        case WakeKind::EndOfFrame: return phase == WakeKind::EndOfFrame;
-        default: break;
+        case WakeKind::FixedStep:
+            return phase == WakeKind::FixedStep && t.fixedStepCount > s.suspendFixedStep;
+        case WakeKind::EndOfFrame:
+            return phase == WakeKind::EndOfFrame;
+        default:
+            break;
     }
     if (phase != WakeKind::Frame || t.frameCount <= s.suspendFrame) return false;
     switch (s.kind) {
-        case WakeKind::Frame: return true;
-        case WakeKind::GameTime: return t.time >= s.wakeAt - 1e-9;
-        case WakeKind::RealTime: return t.unscaledTime >= s.wakeAt - 1e-9;
-        case WakeKind::Until: return s.condition && s.condition();
-        case WakeKind::While: return !s.condition || !s.condition();
-        default: return false;
+        case WakeKind::Frame:
+            return true;
+        case WakeKind::GameTime:
+            return t.time >= s.wakeAt - 1e-9;
+        case WakeKind::RealTime:
+            return t.unscaledTime >= s.wakeAt - 1e-9;
+        case WakeKind::Until:
+            return s.condition && s.condition();
+        case WakeKind::While:
+            return !s.condition || !s.condition();
+        default:
+            return false;
     }
 }
 
@@ -188,20 +199,23 @@ static void ResumePhase(std::vector<std::unique_ptr<SequenceState>>& states, Wak
 }
 
 void SequenceScheduler::ResumeFixedStep() {
-    ResumePhase(states_, WakeKind::FixedStep, [this](auto& s, WakeKind p) { return Due(s, p); },
-                [this](SequenceState& s) { Resume(s); });
+    ResumePhase(
+        states_, WakeKind::FixedStep, [this](auto& s, WakeKind p) { return Due(s, p); },
+        [this](SequenceState& s) { Resume(s); });
     if (sweepNeeded_) Sweep();
 }
 
 void SequenceScheduler::ResumeFrame() {
-    ResumePhase(states_, WakeKind::Frame, [this](auto& s, WakeKind p) { return Due(s, p); },
-                [this](SequenceState& s) { Resume(s); });
+    ResumePhase(
+        states_, WakeKind::Frame, [this](auto& s, WakeKind p) { return Due(s, p); },
+        [this](SequenceState& s) { Resume(s); });
     if (sweepNeeded_) Sweep();
 }
 
 void SequenceScheduler::ResumeEndOfFrame() {
-    ResumePhase(states_, WakeKind::EndOfFrame, [this](auto& s, WakeKind p) { return Due(s, p); },
-                [this](SequenceState& s) { Resume(s); });
+    ResumePhase(
+        states_, WakeKind::EndOfFrame, [this](auto& s, WakeKind p) { return Due(s, p); },
+        [this](SequenceState& s) { Resume(s); });
     if (sweepNeeded_) Sweep();
 }
 
@@ -227,7 +241,8 @@ void SequenceScheduler::CancelInvoke(const Component& owner, const std::string* 
 
 bool SequenceScheduler::IsInvoking(const Component& owner, const std::string* name) const {
     for (const auto& c : calls_)
-        if (c.owner == &owner && !c.cancelled && c.ownerLife->alive && (!name || c.name == *name)) return true;
+        if (c.owner == &owner && !c.cancelled && c.ownerLife->alive && (!name || c.name == *name))
+            return true;
     return false;
 }
 
@@ -235,10 +250,13 @@ void SequenceScheduler::RunDueInvokes() {
     double now = world_.time().time;
     size_t count = calls_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (calls_[i].cancelled || !calls_[i].ownerLife->alive || calls_[i].dueAt > now + 1e-9) continue;
+        if (calls_[i].cancelled || !calls_[i].ownerLife->alive || calls_[i].dueAt > now + 1e-9)
+            continue;
         auto fn = calls_[i].fn;  // the call may add more calls (and reallocate)
-        if (calls_[i].repeatRate > 0.0f) calls_[i].dueAt += calls_[i].repeatRate;
-        else calls_[i].cancelled = true;
+        if (calls_[i].repeatRate > 0.0f)
+            calls_[i].dueAt += calls_[i].repeatRate;
+        else
+            calls_[i].cancelled = true;
         fn();
     }
     std::erase_if(calls_, [](const DelayedCall& c) {

@@ -7,7 +7,8 @@
 
 namespace eng {
 
-std::unique_ptr<DesktopWindow> DesktopWindow::Open(const std::string& title, int width, int height) {
+std::unique_ptr<DesktopWindow> DesktopWindow::Open(const std::string& title, int width,
+                                                   int height) {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         LogError("no display: ", SDL_GetError());
         return nullptr;
@@ -15,8 +16,9 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const std::string& title, int
     // A mouse is the touch screen of the desktop: no synthetic touches from it and back.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* w =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                         height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w) {
         LogError("cannot open a window: ", SDL_GetError());
         return nullptr;
@@ -50,7 +52,9 @@ bool DesktopWindow::PumpEvents(std::vector<InputEvent>& out, std::vector<WindowC
     Vec2 size = DrawableSize();
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: open = false; break;
+            case SDL_QUIT:
+                open = false;
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -92,15 +96,20 @@ bool DesktopWindow::PumpEvents(std::vector<InputEvent>& out, std::vector<WindowC
                     out.push_back(InputEvent::PointerUp(0, ToPixels(e.button.x, e.button.y)));
                 }
                 break;
-            case SDL_MOUSEMOTION: out.push_back(InputEvent::PointerMove(0, ToPixels(e.motion.x, e.motion.y))); break;
+            case SDL_MOUSEMOTION:
+                out.push_back(InputEvent::PointerMove(0, ToPixels(e.motion.x, e.motion.y)));
+                break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
                 int id = 1 + static_cast<int>(e.tfinger.fingerId % 15);
                 Vec2 p{e.tfinger.x * size.x, e.tfinger.y * size.y};
-                if (e.type == SDL_FINGERDOWN) out.push_back(InputEvent::PointerDown(id, p));
-                else if (e.type == SDL_FINGERUP) out.push_back(InputEvent::PointerUp(id, p));
-                else out.push_back(InputEvent::PointerMove(id, p));
+                if (e.type == SDL_FINGERDOWN)
+                    out.push_back(InputEvent::PointerDown(id, p));
+                else if (e.type == SDL_FINGERUP)
+                    out.push_back(InputEvent::PointerUp(id, p));
+                else
+                    out.push_back(InputEvent::PointerMove(id, p));
                 break;
             }
             case SDL_KEYDOWN:
@@ -108,10 +117,12 @@ bool DesktopWindow::PumpEvents(std::vector<InputEvent>& out, std::vector<WindowC
                 if (e.key.repeat) break;
                 std::string name = CanonicalKeyName(SDL_GetKeyName(e.key.keysym.sym));
                 if (!IsValidKeyName(name)) break;
-                out.push_back(e.type == SDL_KEYDOWN ? InputEvent::KeyDown(name) : InputEvent::KeyUp(name));
+                out.push_back(e.type == SDL_KEYDOWN ? InputEvent::KeyDown(name)
+                                                    : InputEvent::KeyUp(name));
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
     return open;

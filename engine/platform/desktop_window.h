@@ -17,7 +17,7 @@ namespace eng {
 enum class WindowChange { FocusGained, FocusLost, Minimized, Restored };
 
 class DesktopWindow {
-public:
+  public:
     /// Opens a window of `width` × `height` points; null (with the reason logged) when the
     /// system has no display or SDL refuses.
     static std::unique_ptr<DesktopWindow> Open(const std::string& title, int width, int height);

@@ -35,9 +35,10 @@ constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
 std::unique_ptr<Host> Host::Create(const HostOptions& options, std::string& error) {
     std::unique_ptr<Host> host(new Host(options));
-    host->contentRoot_ = options.contentRoot.empty()
-                             ? FindContentRoot({.flag = {}, .executable = {}, .sourceDir = PONDRA_SOURCE_DIR})
-                             : options.contentRoot;
+    host->contentRoot_ =
+        options.contentRoot.empty()
+            ? FindContentRoot({.flag = {}, .executable = {}, .sourceDir = PONDRA_SOURCE_DIR})
+            : options.contentRoot;
     if (host->contentRoot_.empty() || !std::filesystem::is_directory(host->contentRoot_)) {
         error = "content folder not found (" + host->contentRoot_.string() +
                 "); pass --content <dir> or set PONDRA_CONTENT";
@@ -53,7 +54,8 @@ std::unique_ptr<Host> Host::Create(const HostOptions& options, std::string& erro
             return nullptr;
         }
         host->sdlStarted_ = true;
-        host->window_ = DesktopWindow::Open(options.title, options.windowWidth, options.windowHeight);
+        host->window_ =
+            DesktopWindow::Open(options.title, options.windowWidth, options.windowHeight);
         if (!host->window_) {
             error = "cannot open a window (is there a display? try --offscreen)";
             return nullptr;
@@ -76,7 +78,8 @@ std::unique_ptr<Host> Host::Create(const HostOptions& options, std::string& erro
     PhysicsWorld::Install(w);
     w.AddSystem<TweenSystem>(w);
     auto audioBackend = options.audio ? OpenAudioBackend() : nullptr;
-    host->audio_ = &w.AddSystem<AudioSystem>(std::move(audioBackend), (host->contentRoot_ / "sounds").string());
+    host->audio_ = &w.AddSystem<AudioSystem>(std::move(audioBackend),
+                                             (host->contentRoot_ / "sounds").string());
     auto& text = w.AddSystem<TextSystem>();
     if (!text.CheckFonts()) {
         error = "fonts are missing:";
@@ -97,14 +100,16 @@ Host::~Host() {
     if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void Host::Step(float dt) { world_->Frame(dt); }
+void Host::Step(float dt) {
+    world_->Frame(dt);
+}
 
 int Host::RunHeadless(int maxFrames, const std::function<bool()>& stop) {
     int frames = 0;
     while (frames < maxFrames) {
         world_->Frame(kHeadlessFrame);
         ++frames;
-        if (stop && stop()) break;
+        if (quitRequested_ || (stop && stop())) break;
     }
     return frames;
 }
@@ -132,6 +137,7 @@ int Host::RunWindowed(const std::function<void()>& perFrame) {
         world_->Frame(dt);
         render_->backend().Present();
         if (perFrame) perFrame();
+        if (quitRequested_) open = false;
         if (!options_.vsync) std::this_thread::sleep_for(std::chrono::milliseconds(8));
     }
     return 0;
@@ -169,8 +175,10 @@ void Host::ToggleRecording() {
     }
     Replay replay = input_->StopRecording();
     std::string error;
-    if (SaveReplayFile(options_.recordingPath, replay, error)) LogInfo("saved ", options_.recordingPath.string());
-    else LogError("cannot save the recording: ", error);
+    if (SaveReplayFile(options_.recordingPath, replay, error))
+        LogInfo("saved ", options_.recordingPath.string());
+    else
+        LogError("cannot save the recording: ", error);
 }
 
 bool Host::PlayReplay(const std::filesystem::path& path, std::string& error) {
@@ -186,6 +194,8 @@ bool Host::PlayReplay(const std::filesystem::path& path, std::string& error) {
     return true;
 }
 
-bool Host::Screenshot(const std::filesystem::path& path) { return render_->Screenshot(path.string()); }
+bool Host::Screenshot(const std::filesystem::path& path) {
+    return render_->Screenshot(path.string());
+}
 
 }  // namespace eng

@@ -40,7 +40,7 @@ struct HostOptions {
 };
 
 class Host {
-public:
+  public:
     /// Null with `error` set when the host cannot start (no display for a window, a font
     /// missing, the content folder not found).
     static std::unique_ptr<Host> Create(const HostOptions& options, std::string& error);
@@ -62,6 +62,9 @@ public:
     int RunHeadless(int maxFrames, const std::function<bool()>& stop = {});
     /// The window loop, until the player closes it. `perFrame` runs after each frame.
     int RunWindowed(const std::function<void()>& perFrame = {});
+    /// Ends the running loop after the current frame (the player chose to quit).
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
 
     /// The window gained or lost focus, or was minimised or restored (the window loop calls
     /// it; headless runs and tests simulate the window with it). A focus change reaches the
@@ -75,7 +78,7 @@ public:
     bool PlayReplay(const std::filesystem::path& path, std::string& error);
     bool Screenshot(const std::filesystem::path& path);
 
-private:
+  private:
     explicit Host(const HostOptions& options);
     void ToggleRecording();
 
@@ -88,6 +91,7 @@ private:
     RenderSystem* render_ = nullptr;
     AudioSystem* audio_ = nullptr;
     bool sdlStarted_ = false;
+    bool quitRequested_ = false;
     bool focused_ = true;
     bool minimized_ = false;
     bool paused_ = false;

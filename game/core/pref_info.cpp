@@ -34,11 +34,19 @@ eng::DateTime PrefInfo::Now() {
     return (gClock ? gClock : &systemClock)->Now();
 }
 
-int PrefInfo::GetCoin() { return Store().GetInt("Coin", 0); }
-void PrefInfo::SetCoin(int total) { Store().SetInt("Coin", total); }
-void PrefInfo::AddCoin(int total) { Store().SetInt("Coin", GetCoin() + total); }
+int PrefInfo::GetCoin() {
+    return Store().GetInt("Coin", 0);
+}
+void PrefInfo::SetCoin(int total) {
+    Store().SetInt("Coin", total);
+}
+void PrefInfo::AddCoin(int total) {
+    Store().SetInt("Coin", GetCoin() + total);
+}
 
-int PrefInfo::TotalHint() { return Store().GetInt("Hint", 1); }
+int PrefInfo::TotalHint() {
+    return Store().GetInt("Hint", 1);
+}
 void PrefInfo::SetHint(int delta) {
     int total = TotalHint() + delta;
     Store().SetInt("Hint", total);
@@ -49,11 +57,21 @@ int PrefInfo::GetHeart() {
     if (IsUnlimited()) return TotalExtraLife();
     return std::max(0, Store().GetInt("Heart", TotalExtraLife()));
 }
-void PrefInfo::SetHeart(int count) { Store().SetInt("Heart", count); }
-int PrefInfo::TotalExtraLife() { return Store().GetInt("TotalExtraLife", 5); }
-void PrefInfo::SetTotalExtraLife(int total) { Store().SetInt("TotalExtraLife", total); }
-bool PrefInfo::IsUnlimited() { return Store().GetInt("UnlimitedHeart", 0) == 1; }
-void PrefInfo::SetUnlimited(bool active) { Store().SetInt("UnlimitedHeart", active ? 1 : 0); }
+void PrefInfo::SetHeart(int count) {
+    Store().SetInt("Heart", count);
+}
+int PrefInfo::TotalExtraLife() {
+    return Store().GetInt("TotalExtraLife", 5);
+}
+void PrefInfo::SetTotalExtraLife(int total) {
+    Store().SetInt("TotalExtraLife", total);
+}
+bool PrefInfo::IsUnlimited() {
+    return Store().GetInt("UnlimitedHeart", 0) == 1;
+}
+void PrefInfo::SetUnlimited(bool active) {
+    Store().SetInt("UnlimitedHeart", active ? 1 : 0);
+}
 
 eng::DateTime PrefInfo::GetLastDieTime() {
     if (!Store().HasKey("LastDieTime")) return Now();
@@ -64,19 +82,33 @@ eng::DateTime PrefInfo::GetLastDieTime() {
     eng::LogWarning("LastDieTime \"", text, "\" is unreadable; using the current time");
     return Now();
 }
-void PrefInfo::SetLastDieTime(eng::DateTime time) { Store().SetString("LastDieTime", time.ToString()); }
+void PrefInfo::SetLastDieTime(eng::DateTime time) {
+    Store().SetString("LastDieTime", time.ToString());
+}
 
-float PrefInfo::GetIQ() { return Store().GetFloat("IQ", 85.0f); }
-void PrefInfo::SetIQ(float iq) { Store().SetFloat("IQ", iq); }
+float PrefInfo::GetIQ() {
+    return Store().GetFloat("IQ", 85.0f);
+}
+void PrefInfo::SetIQ(float iq) {
+    Store().SetFloat("IQ", iq);
+}
 
-bool PrefInfo::IsUsingAd() { return Store().GetInt("AdEnabled", 1) == 1; }
-void PrefInfo::SetAd(bool active) { Store().SetInt("AdEnabled", active ? 1 : 0); }
+bool PrefInfo::IsUsingAd() {
+    return Store().GetInt("AdEnabled", 1) == 1;
+}
+void PrefInfo::SetAd(bool active) {
+    Store().SetInt("AdEnabled", active ? 1 : 0);
+}
 
 std::string PrefInfo::UnlockedLevelKey(GameMode mode) {
     return "TotalUnlockedLevel_" + std::string(ModeName(mode));
 }
-int PrefInfo::GetTotalUnlockedLevel(GameMode mode) { return Store().GetInt(UnlockedLevelKey(mode), 1); }
-void PrefInfo::SetTotalUnlockedLevel(int total, GameMode mode) { Store().SetInt(UnlockedLevelKey(mode), total); }
+int PrefInfo::GetTotalUnlockedLevel(GameMode mode) {
+    return Store().GetInt(UnlockedLevelKey(mode), 1);
+}
+void PrefInfo::SetTotalUnlockedLevel(int total, GameMode mode) {
+    Store().SetInt(UnlockedLevelKey(mode), total);
+}
 
 std::string PrefInfo::StatsKey(int level, GameMode mode) {
     return "Stats_" + std::to_string(level) + "_" + std::string(ModeName(mode));
@@ -100,19 +132,39 @@ void PrefInfo::SetUnlocked(int id, bool active, int type) {
     Store().SetInt("Lock_" + std::to_string(type) + "_" + std::to_string(id), active ? 1 : 0);
     Analytics::Log("CHARACTER_UNLOCK_" + std::to_string(id + 1));
 }
-int PrefInfo::GetCurrentSkin(int type) { return Store().GetInt("Skin" + std::to_string(type), 0); }
-void PrefInfo::SetCurrentSkin(int id, int type) { Store().SetInt("Skin" + std::to_string(type), id); }
+int PrefInfo::GetCurrentSkin(int type) {
+    return Store().GetInt("Skin" + std::to_string(type), 0);
+}
+void PrefInfo::SetCurrentSkin(int id, int type) {
+    Store().SetInt("Skin" + std::to_string(type), id);
+}
 
-int PrefInfo::GetGem() { return Store().GetInt("Gem", 0); }
-void PrefInfo::SetGem(int count) { Store().SetInt("Gem", count); }
+int PrefInfo::GetGem() {
+    return Store().GetInt("Gem", 0);
+}
+void PrefInfo::SetGem(int count) {
+    Store().SetInt("Gem", count);
+}
 
-void PrefInfo::SetPassLevelSpecial(int level) { Store().SetInt("PassSpecial" + std::to_string(level), 1); }
-bool PrefInfo::IsLevelSpecialPassed(int level) { return Store().GetInt("PassSpecial" + std::to_string(level), 0) == 1; }
+void PrefInfo::SetPassLevelSpecial(int level) {
+    Store().SetInt("PassSpecial" + std::to_string(level), 1);
+}
+bool PrefInfo::IsLevelSpecialPassed(int level) {
+    return Store().GetInt("PassSpecial" + std::to_string(level), 0) == 1;
+}
 
-int PrefInfo::CurrentDailyIndex() { return Store().GetInt(CurrentDailyIndexStr, 0); }
-int PrefInfo::GetDayClaim() { return Store().GetInt(DayClaimed, 0); }
-bool PrefInfo::Complete7Day() { return Store().GetInt(Complete7DayStr, 0) != 0; }
-void PrefInfo::SetComplete7Day() { Store().SetInt(Complete7DayStr, 1); }
+int PrefInfo::CurrentDailyIndex() {
+    return Store().GetInt(CurrentDailyIndexStr, 0);
+}
+int PrefInfo::GetDayClaim() {
+    return Store().GetInt(DayClaimed, 0);
+}
+bool PrefInfo::Complete7Day() {
+    return Store().GetInt(Complete7DayStr, 0) != 0;
+}
+void PrefInfo::SetComplete7Day() {
+    Store().SetInt(Complete7DayStr, 1);
+}
 void PrefInfo::SetCurrentDailyGiftIndex() {
     int next = CurrentDailyIndex() + 1;
     Store().SetInt(CurrentDailyIndexStr, next);
@@ -122,8 +174,12 @@ void PrefInfo::SetCurrentDailyGiftIndex() {
     }
     Store().SetInt(DayClaimed, GetDayClaim() + 1);
 }
-std::string PrefInfo::TimeLastDayLogin() { return Store().GetString(LastDayLoginStr, ""); }
-void PrefInfo::SaveTimeLastLogin(eng::DateTime time) { Store().SetString(LastDayLoginStr, time.ToDateString()); }
+std::string PrefInfo::TimeLastDayLogin() {
+    return Store().GetString(LastDayLoginStr, "");
+}
+void PrefInfo::SaveTimeLastLogin(eng::DateTime time) {
+    Store().SetString(LastDayLoginStr, time.ToDateString());
+}
 
 std::string PrefInfo::SkinAdsKey(int id, int type) {
     return "SkinAds" + std::to_string(id) + "_" + std::to_string(type);
@@ -139,12 +195,14 @@ std::vector<int> PrefInfo::GetIntList(const std::string& key, const std::string&
         size_t start = 0;
         while (start <= text.size()) {
             size_t comma = text.find(',', start);
-            std::string_view part(text.data() + start, (comma == std::string::npos ? text.size() : comma) - start);
+            std::string_view part(text.data() + start,
+                                  (comma == std::string::npos ? text.size() : comma) - start);
             while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
             while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
             int v = 0;
             auto r = std::from_chars(part.data(), part.data() + part.size(), v);
-            if (part.empty() || r.ec != std::errc() || r.ptr != part.data() + part.size()) return false;
+            if (part.empty() || r.ec != std::errc() || r.ptr != part.data() + part.size())
+                return false;
             out.push_back(v);
             if (comma == std::string::npos) break;
             start = comma + 1;
@@ -154,7 +212,8 @@ std::vector<int> PrefInfo::GetIntList(const std::string& key, const std::string&
     std::vector<int> values;
     std::string stored = Store().GetString(key, fallback);
     if (parse(stored, values)) return values;
-    eng::LogWarning("stored list ", key, " = \"", stored, "\" is not a list of numbers; using \"", fallback, "\"");
+    eng::LogWarning("stored list ", key, " = \"", stored, "\" is not a list of numbers; using \"",
+                    fallback, "\"");
     parse(fallback, values);
     return values;
 }

@@ -1,8 +1,6 @@
 // The quit confirmation.
 #include "game/ui/quit_panel.h"
 
-#include <csignal>
-
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -19,16 +17,7 @@ namespace pondra {
 
 void RequestDesktopQuit() {
     PrefInfo::Store().Flush();
-    struct sigaction current {};
-    // Only a window layer that listens turns the signal into a quit event; without one the
-    // default action would kill the process, so nothing is raised.
-    if (sigaction(SIGTERM, nullptr, &current) == 0 && current.sa_handler != SIG_DFL &&
-        current.sa_handler != SIG_IGN) {
-        eng::LogInfo("quitting");
-        std::raise(SIGTERM);
-        return;
-    }
-    eng::LogInfo("quit requested (no window to close)");
+    eng::LogInfo("quit requested (no host to end the run)");
 }
 
 void QuitPanel::Reflect(eng::TypeBuilder<QuitPanel>& t) {

@@ -18,10 +18,8 @@ class IApplicationQuit {
     virtual void RequestQuit() = 0;
 };
 
-/// The desktop default: progress is written out, then the window layer is asked to close
-/// the way the operating system asks it (SIGTERM, which the window layer turns into its quit
-/// event), so the main loop ends and everything is torn down in order. A run without a
-/// window only logs the request.
+/// Without a quit service (a bare test world): progress is written out and the request
+/// logged. The game's start-up provides the service that ends the host's run.
 void RequestDesktopQuit();
 
 class QuitPanel : public Panel {

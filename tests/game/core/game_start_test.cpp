@@ -8,6 +8,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/pref_info.h"
 #include "game/ui/home.h"
+#include "game/ui/quit_panel.h"
 #include "tests/game/core/game_test_world.h"
 
 namespace {
@@ -77,6 +78,23 @@ TEST_F(GameStartTest, TheLoaderBringsUpTheMainSceneAndItsHomeScreen) {
     EXPECT_EQ(host->world().Find("Loader"), nullptr);
     EXPECT_EQ(pondra::Home::Instance->levelText->displayedText(), "Level 1");
     EXPECT_EQ(pondra::PrefInfo::Store().GetInt("IQTest", 0), 1);
+}
+
+TEST_F(GameStartTest, QuittingFromTheQuitScreenEndsTheRunAfterThatFrame) {
+    pondra::GameStartOptions options;
+    options.memoryStore = true;
+    options.desktopServices = false;
+    std::string error;
+    ASSERT_TRUE(pondra::StartGame(*host, options, error)) << error;
+    ASSERT_TRUE(RunUntil(
+        [] { return pondra::Home::Instance && pondra::Home::Instance->isActive(); }, 8.0f));
+    ASSERT_TRUE(pondra::QuitPanel::Instance);
+    pondra::QuitPanel::Instance->SetUp();
+    host->RunHeadless(1);
+    EXPECT_FALSE(host->quitRequested());
+    pondra::QuitPanel::Instance->Quit();
+    EXPECT_TRUE(host->quitRequested());
+    EXPECT_EQ(host->RunHeadless(600), 1);
 }
 
 TEST_F(GameStartTest, TheLevelOfTheCommandLineStartsOnceTheHomeScreenIsUp) {
