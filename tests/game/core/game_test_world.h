@@ -168,6 +168,17 @@ class GameWorld : public ::testing::Test {
         host_->input().Push(eng::InputEvent::KeyDown(name));
         host_->input().Push(eng::InputEvent::KeyUp(name));
     }
+    /// Waits for the video the screen asked for and ends it; false when none came. An
+    /// interstitial the screens asked for on opening is closed on the way.
+    bool AnswerVideo(bool earned) {
+        for (int i = 0; i < 30 && ads->waitingRewarded() == 0; ++i) {
+            ads->CloseInterstitial();
+            Frames(1);
+        }
+        const bool answered = ads->AnswerRewarded(earned);
+        Frames(2);
+        return answered;
+    }
     bool Logged(const std::string& event) const {
         return std::find(events.begin(), events.end(), event) != events.end();
     }

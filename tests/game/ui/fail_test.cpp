@@ -39,17 +39,6 @@ class FailTest : public gametest::GameWorld {
         GameWorld::SetUp();
         ads->fill = true;  // a video is always there to be watched
     }
-    /// Waits for the video the screen asked for and ends it; false when none came. An
-    /// interstitial the screens asked for on opening is closed on the way.
-    bool AnswerVideo(bool earned) {
-        for (int i = 0; i < 30 && ads->waitingRewarded() == 0; ++i) {
-            ads->CloseInterstitial();
-            Frames(1);
-        }
-        const bool answered = ads->AnswerRewarded(earned);
-        Frames(2);
-        return answered;
-    }
     /// Plays `level` of `mode` and opens the fail screen over it, as the HUD does.
     void Fail(GameMode mode, int level) {
         game().SetUp(level, mode);
