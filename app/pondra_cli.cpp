@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/app_options.h"
 #include "engine/data/content_root.h"
 #include "engine/data/content_validation.h"
 #include "engine/platform/engine_components.h"
-#include "app/app_options.h"
 #include "game/game_start.h"
 #include "game/levels/level_runner.h"
 
@@ -45,7 +45,8 @@ int Play(const Options& options) {
     std::vector<std::string> rest;
     std::string error;
     if (!pondra_app::ParseAppOptions(options.args, o, rest, error) || rest.size() != 1) {
-        std::cerr << "usage: pondra-cli play <mode>/<n> [--replay <file>] [--frames <n>] [--screenshot <file.png>] "
+        std::cerr << "usage: pondra-cli play <mode>/<n> [--replay <file>] [--frames <n>] "
+                     "[--screenshot <file.png>] "
                      "[--seed <n>] [--lang <code>]\n";
         if (!error.empty()) std::cerr << "pondra-cli: " << error << "\n";
         return 2;
@@ -62,7 +63,8 @@ int Play(const Options& options) {
     run.contentRoot = o.content;
     if (!o.lang.empty()) run.lang = o.lang;
     pondra::LevelRunResult result = pondra::RunLevel(run);
-    std::cout << rest[0] << ": " << pondra::OutcomeName(result.outcome) << " after " << result.frames << " frames\n";
+    std::cout << rest[0] << ": " << pondra::OutcomeName(result.outcome) << " after "
+              << result.frames << " frames\n";
     if (!result.error.empty()) std::cerr << result.error << "\n";
     return result.won() ? 0 : 1;
 }
@@ -84,7 +86,8 @@ int Solutions(const Options& options) {
         for (const auto& file : std::filesystem::directory_iterator(modeDir.path())) {
             std::string stem = file.path().stem().string();
             if (file.path().extension() != ".json" || stem.rfind("Level ", 0) != 0) continue;
-            levels.emplace_back(modeDir.path().filename().string() + "/" + stem.substr(6), file.path());
+            levels.emplace_back(modeDir.path().filename().string() + "/" + stem.substr(6),
+                                file.path());
         }
     }
     std::sort(levels.begin(), levels.end(), [](const auto& a, const auto& b) {
@@ -99,7 +102,8 @@ int Solutions(const Options& options) {
         pondra::LevelRunOptions run;
         std::string error;
         size_t slash = name.find('/');
-        std::filesystem::path solution = root / "solutions" / name.substr(0, slash) / ("Level " + name.substr(slash + 1) + ".replay");
+        std::filesystem::path solution = root / "solutions" / name.substr(0, slash) /
+                                         ("Level " + name.substr(slash + 1) + ".replay");
         bool ok = false;
         std::string detail;
         if (!pondra::ParseLevelArgument(name, run.level, run.mode, error)) {
@@ -111,8 +115,9 @@ int Solutions(const Options& options) {
             run.contentRoot = root;
             pondra::LevelRunResult result = pondra::RunLevel(run);
             ok = result.won();
-            detail = std::string(pondra::OutcomeName(result.outcome)) + " after " + std::to_string(result.frames) +
-                     " frames" + (result.error.empty() ? "" : ": " + result.error);
+            detail = std::string(pondra::OutcomeName(result.outcome)) + " after " +
+                     std::to_string(result.frames) + " frames" +
+                     (result.error.empty() ? "" : ": " + result.error);
         }
         (ok ? passed : failed)++;
         std::cout << (ok ? "PASS " : "FAIL ") << name << "  " << detail << "\n";
@@ -130,7 +135,10 @@ struct Command {
 constexpr Command kCommands[] = {
     {"validate",
      "validate [<dir>]   check every template, text and replay under the content folder", Validate},
-    {"play", "play <mode>/<n> [--replay <file>] [--frames <n>] [--screenshot <file.png>] [--seed <n>]   play one level headless; exit 0 on a win", Play},
+    {"play",
+     "play <mode>/<n> [--replay <file>] [--frames <n>] [--screenshot <file.png>] [--seed <n>]   "
+     "play one level headless; exit 0 on a win",
+     Play},
     {"solutions", "solutions [<dir>]  replay every level's solution, one line a level", Solutions},
 };
 

@@ -38,13 +38,16 @@ bool Exists(std::string_view method, size_t arity) {
 void Invoke(GameObject& target, const CallbackAction& action) {
     std::string_view m = action.call;
     m.remove_prefix(m.find('.') + 1);
-    if (m == "SetActive") target.SetActive(std::get<bool>(action.args.at(0)));
-    else if (m == "Destroy") target.world().Destroy(&target);
+    if (m == "SetActive")
+        target.SetActive(std::get<bool>(action.args.at(0)));
+    else if (m == "Destroy")
+        target.world().Destroy(&target);
 }
 }  // namespace gameobject_calls
 
 bool FieldCodec<CallbackList>::Read(const Json& j, CallbackList& out, LoadContext& ctx) {
-    if (!j.is_array()) return ctx.Error("expected a list of actions, found " + codec::TypeOf(j)), false;
+    if (!j.is_array())
+        return ctx.Error("expected a list of actions, found " + codec::TypeOf(j)), false;
     out.actions.clear();
     out.actions.resize(j.size());
     bool ok = true;
@@ -84,8 +87,8 @@ bool FieldCodec<CallbackList>::Read(const Json& j, CallbackList& out, LoadContex
         }
         if (typeName == "GameObject") {
             if (!gameobject_calls::Exists(methodName, argsJson.size())) {
-                ctx.Error("GameObject has no method " + methodName + " taking " + std::to_string(argsJson.size()) +
-                              " argument(s)",
+                ctx.Error("GameObject has no method " + methodName + " taking " +
+                              std::to_string(argsJson.size()) + " argument(s)",
                           "/call");
                 ok = false;
                 continue;
@@ -106,8 +109,8 @@ bool FieldCodec<CallbackList>::Read(const Json& j, CallbackList& out, LoadContex
             const MethodInfo* method = type->FindMethod(methodName, argsJson.size());
             if (!method) {
                 ctx.Error(type->HasMethodNamed(methodName)
-                              ? typeName + "." + methodName + " does not take " + std::to_string(argsJson.size()) +
-                                    " argument(s)"
+                              ? typeName + "." + methodName + " does not take " +
+                                    std::to_string(argsJson.size()) + " argument(s)"
                               : typeName + " has no callable method \"" + methodName + "\"",
                           "/call");
                 ok = false;
@@ -118,7 +121,8 @@ bool FieldCodec<CallbackList>::Read(const Json& j, CallbackList& out, LoadContex
             LoadContext::Scope sa(ctx, "args");
             ok = method->parseArgs(argsJson, action.args, ctx) && ok;
         }
-        std::string path = a.contains("target") && a["target"].is_string() ? a["target"].get<std::string>() : ".";
+        std::string path =
+            a.contains("target") && a["target"].is_string() ? a["target"].get<std::string>() : ".";
         if (a.contains("target") && !a["target"].is_string()) {
             ctx.Error("\"target\" must be an object path", "/target");
             ok = false;
@@ -156,7 +160,8 @@ static void RemapValue(Value& v, const RemapTable& t) {
 void FieldCodec<CallbackList>::Remap(CallbackList& v, const RemapTable& t) {
     v.RemoveAllListeners();
     for (auto& act : v.actions) {
-        if (auto it = t.find(act.target.get()); it != t.end()) act.target = static_cast<GameObject*>(it->second);
+        if (auto it = t.find(act.target.get()); it != t.end())
+            act.target = static_cast<GameObject*>(it->second);
         for (auto& arg : act.args) RemapValue(arg, t);
     }
 }

@@ -26,7 +26,7 @@ struct CallbackAction {
 };
 
 class CallbackList {
-public:
+  public:
     /// Runs every authored action in order, then every listener. A target that has been
     /// destroyed or lost its component is skipped with a warning.
     void Invoke() const;
@@ -37,7 +37,7 @@ public:
 
     std::vector<CallbackAction> actions;
 
-private:
+  private:
     std::vector<std::function<void()>> listeners_;
 };
 

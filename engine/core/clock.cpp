@@ -75,8 +75,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
         !ReadInt(text, 8, 2, d))
         return std::nullopt;
     if (text.size() == 19) {
-        if (text[10] != ' ' || !ReadInt(text, 11, 2, h) || text[13] != ':' || !ReadInt(text, 14, 2, mi) ||
-            text[16] != ':' || !ReadInt(text, 17, 2, s))
+        if (text[10] != ' ' || !ReadInt(text, 11, 2, h) || text[13] != ':' ||
+            !ReadInt(text, 14, 2, mi) || text[16] != ':' || !ReadInt(text, 17, 2, s))
             return std::nullopt;
     }
     if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 59) return std::nullopt;

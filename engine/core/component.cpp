@@ -7,8 +7,12 @@
 
 namespace eng {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-World& Component::world() const { return gameObject_->world(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+World& Component::world() const {
+    return gameObject_->world();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -26,11 +30,15 @@ SequenceId Component::StartSequence(Sequence sequence) {
     return world().sequences().Start(*this, std::move(sequence));
 }
 
-void Component::StopSequence(SequenceId id) { world().sequences().Stop(id); }
+void Component::StopSequence(SequenceId id) {
+    world().sequences().Stop(id);
+}
 void Component::StopAllSequences() {
     if (sequenceCount_ > 0) world().sequences().StopAll(*this);
 }
-bool Component::IsSequenceRunning(SequenceId id) const { return world().sequences().IsRunning(id); }
+bool Component::IsSequenceRunning(SequenceId id) const {
+    return world().sequences().IsRunning(id);
+}
 
 void Component::Invoke(std::string name, float delay, std::function<void()> fn) {
     world().sequences().Invoke(*this, std::move(name), delay, -1.0f, std::move(fn));
@@ -39,19 +47,29 @@ void Component::Invoke(std::string name, float delay, std::function<void()> fn) 
 void Component::Invoke(const std::string& name, float delay) {
     const MethodInfo* m = type_ ? type_->FindMethod(name, 0) : nullptr;
     if (!m) {
-        LogError("Invoke: ", type_ ? type_->name : std::string("component"), " has no method ", name);
+        LogError("Invoke: ", type_ ? type_->name : std::string("component"), " has no method ",
+                 name);
         return;
     }
     Invoke(name, delay, [this, m] { m->invoke(*this, {}); });
 }
 
-void Component::InvokeRepeating(std::string name, float delay, float rate, std::function<void()> fn) {
+void Component::InvokeRepeating(std::string name, float delay, float rate,
+                                std::function<void()> fn) {
     world().sequences().Invoke(*this, std::move(name), delay, rate, std::move(fn));
 }
 
-void Component::CancelInvoke() { world().sequences().CancelInvoke(*this, nullptr); }
-void Component::CancelInvoke(const std::string& name) { world().sequences().CancelInvoke(*this, &name); }
-bool Component::IsInvoking() const { return world().sequences().IsInvoking(*this, nullptr); }
-bool Component::IsInvoking(const std::string& name) const { return world().sequences().IsInvoking(*this, &name); }
+void Component::CancelInvoke() {
+    world().sequences().CancelInvoke(*this, nullptr);
+}
+void Component::CancelInvoke(const std::string& name) {
+    world().sequences().CancelInvoke(*this, &name);
+}
+bool Component::IsInvoking() const {
+    return world().sequences().IsInvoking(*this, nullptr);
+}
+bool Component::IsInvoking(const std::string& name) const {
+    return world().sequences().IsInvoking(*this, &name);
+}
 
 }  // namespace eng

@@ -19,7 +19,7 @@ struct Collision2D;
 struct ComponentType;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override = default;
 
@@ -54,7 +54,7 @@ public:
     bool IsInvoking() const;
     bool IsInvoking(const std::string& name) const;
 
-protected:
+  protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -64,7 +64,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-public:
+  public:
     // Messages, delivered by the engine's systems.
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
     virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
@@ -83,7 +83,7 @@ public:
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     friend class SequenceScheduler;

@@ -37,9 +37,9 @@ constexpr bool EnumFromName(std::string_view name, E& out) {
 }  // namespace eng
 
 /// Declares the names of enum `E`, whose values run 0, 1, 2 ... in order. Use at global scope.
-#define ENG_ENUM_NAMES(E, ...)                                                       \
-    template <>                                                                      \
-    struct eng::EnumNames<E> {                                                       \
-        static constexpr bool kDefined = true;                                       \
+#define ENG_ENUM_NAMES(E, ...)                                                         \
+    template <>                                                                        \
+    struct eng::EnumNames<E> {                                                         \
+        static constexpr bool kDefined = true;                                         \
         static constexpr auto kNames = std::to_array<std::string_view>({__VA_ARGS__}); \
     }

@@ -24,7 +24,8 @@ template <typename T, typename Enable = void>
 struct FieldCodec;  // no codec: the type cannot be a registered field
 
 namespace codec {
-bool ReadFloats(const Json& j, float* out, size_t n, size_t minimum, LoadContext& ctx, const char* kind);
+bool ReadFloats(const Json& j, float* out, size_t n, size_t minimum, LoadContext& ctx,
+                const char* kind);
 std::string TypeOf(const Json& j);
 }  // namespace codec
 
@@ -32,9 +33,12 @@ template <>
 struct FieldCodec<bool> {
     static constexpr const char* kKind = "bool";
     static bool Read(const Json& j, bool& out, LoadContext& ctx) {
-        if (j.is_boolean()) out = j.get<bool>();
-        else if (j.is_number_integer() && (j.get<int64_t>() == 0 || j.get<int64_t>() == 1)) out = j.get<int64_t>() == 1;
-        else return ctx.Error("expected a bool, found " + codec::TypeOf(j)), false;
+        if (j.is_boolean())
+            out = j.get<bool>();
+        else if (j.is_number_integer() && (j.get<int64_t>() == 0 || j.get<int64_t>() == 1))
+            out = j.get<int64_t>() == 1;
+        else
+            return ctx.Error("expected a bool, found " + codec::TypeOf(j)), false;
         return true;
     }
     static Json Write(const bool& v) { return v; }
@@ -45,10 +49,13 @@ template <typename T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static constexpr const char* kKind = "int";
     static bool Read(const Json& j, T& out, LoadContext& ctx) {
-        if (j.is_number_integer()) out = static_cast<T>(j.get<int64_t>());
-        else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<int64_t>(j.get<double>())))
+        if (j.is_number_integer())
+            out = static_cast<T>(j.get<int64_t>());
+        else if (j.is_number_float() &&
+                 j.get<double>() == static_cast<double>(static_cast<int64_t>(j.get<double>())))
             out = static_cast<T>(j.get<double>());
-        else return ctx.Error("expected an integer, found " + codec::TypeOf(j)), false;
+        else
+            return ctx.Error("expected an integer, found " + codec::TypeOf(j)), false;
         return true;
     }
     static Json Write(const T& v) { return v; }
@@ -121,8 +128,11 @@ struct FieldCodec<E> {
         if (j.is_string()) {
             if (EnumFromName(j.get<std::string>(), out)) return true;
             std::string names;
-            for (auto n : EnumNames<E>::kNames) names += (names.empty() ? "" : ", ") + std::string(n);
-            return ctx.Error("unknown value \"" + j.get<std::string>() + "\" (one of " + names + ")"), false;
+            for (auto n : EnumNames<E>::kNames)
+                names += (names.empty() ? "" : ", ") + std::string(n);
+            return ctx.Error("unknown value \"" + j.get<std::string>() + "\" (one of " + names +
+                             ")"),
+                   false;
         }
         if (j.is_number_integer()) {
             auto v = j.get<int64_t>();
@@ -157,7 +167,8 @@ struct FieldCodec<Ref<GameObject>> {
     static constexpr const char* kKind = "object";
     static bool Read(const Json& j, Ref<GameObject>& out, LoadContext& ctx) {
         if (j.is_null()) return out.Reset(), true;
-        if (!j.is_string()) return ctx.Error("expected an object path, found " + codec::TypeOf(j)), false;
+        if (!j.is_string())
+            return ctx.Error("expected an object path, found " + codec::TypeOf(j)), false;
         std::string path = j.get<std::string>();
         GameObject* owner = ctx.owner;
         ctx.Defer([&out, path, owner](LoadContext& c) {
@@ -181,7 +192,8 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     static constexpr const char* kKind = "component";
     static bool Read(const Json& j, Ref<T>& out, LoadContext& ctx) {
         if (j.is_null()) return out.Reset(), true;
-        if (!j.is_string()) return ctx.Error("expected a component path, found " + codec::TypeOf(j)), false;
+        if (!j.is_string())
+            return ctx.Error("expected a component path, found " + codec::TypeOf(j)), false;
         std::string text = j.get<std::string>();
         GameObject* owner = ctx.owner;
         ctx.Defer([&out, text, owner](LoadContext& c) {
@@ -190,7 +202,8 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
             GameObject* target = c.ResolvePath(owner, path);
             if (!target) return c.Error("no object at path \"" + std::string(path) + "\"");
             T* comp = codec::FindComponent<T>(target, typeName);
-            if (!comp) return c.Error("object \"" + std::string(path) + "\" has no matching component");
+            if (!comp)
+                return c.Error("object \"" + std::string(path) + "\" has no matching component");
             out = comp;
         });
         return true;
@@ -226,6 +239,8 @@ struct FieldCodec<std::vector<T>, std::void_t<decltype(FieldCodec<T>::kKind)>> {
 };
 
 template <typename T>
-concept FieldType = requires { FieldCodec<T>::kKind; };
+concept FieldType = requires {
+    FieldCodec<T>::kKind;
+};
 
 }  // namespace eng

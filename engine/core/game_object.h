@@ -15,7 +15,7 @@ namespace eng {
 class World;
 
 class GameObject final : public Object {
-public:
+  public:
     GameObject(World& world, std::string name);
     ~GameObject() override;
 
@@ -81,7 +81,7 @@ public:
     /// The first component whose registered type is or derives from `typeName`.
     Component* GetComponentByTypeName(std::string_view typeName) const;
 
-private:
+  private:
     friend class World;
     friend class Component;
     template <typename T>

@@ -16,7 +16,8 @@ Layers::Layers() {
 
 int Layers::NameToLayer(std::string_view name) const {
     for (int i = 0; i < kCount; ++i)
-        if (!names_[static_cast<size_t>(i)].empty() && names_[static_cast<size_t>(i)] == name) return i;
+        if (!names_[static_cast<size_t>(i)].empty() && names_[static_cast<size_t>(i)] == name)
+            return i;
     return -1;
 }
 
@@ -45,8 +46,10 @@ bool Layers::Collide(int a, int b) const {
 void Layers::SetCollide(int a, int b, bool collide) {
     if (a < 0 || a >= kCount || b < 0 || b >= kCount) return;
     auto set = [&](int x, int y) {
-        if (collide) matrix_[static_cast<size_t>(x)] |= 1u << y;
-        else matrix_[static_cast<size_t>(x)] &= ~(1u << y);
+        if (collide)
+            matrix_[static_cast<size_t>(x)] |= 1u << y;
+        else
+            matrix_[static_cast<size_t>(x)] &= ~(1u << y);
     };
     set(a, b);
     set(b, a);

@@ -9,7 +9,7 @@
 namespace eng {
 
 class Layers {
-public:
+  public:
     static constexpr int kCount = 32;
     Layers();
 
@@ -24,7 +24,7 @@ public:
     void SetCollide(int a, int b, bool collide);
     uint32_t CollisionMask(int layer) const;
 
-private:
+  private:
     std::array<std::string, kCount> names_;
     std::array<uint32_t, kCount> matrix_{};
 };

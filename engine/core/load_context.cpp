@@ -16,22 +16,31 @@ void LoadContext::Error(std::string reason, std::string_view subPointer) {
 static void AppendPointerToken(std::string& ptr, std::string_view key) {
     ptr += '/';
     for (char c : key) {
-        if (c == '~') ptr += "~0";
-        else if (c == '/') ptr += "~1";
-        else ptr += c;
+        if (c == '~')
+            ptr += "~0";
+        else if (c == '/')
+            ptr += "~1";
+        else
+            ptr += c;
     }
 }
 
-LoadContext::Scope::Scope(LoadContext& ctx, std::string_view key) : ctx_(ctx), oldLength_(ctx.pointer_.size()) {
+LoadContext::Scope::Scope(LoadContext& ctx, std::string_view key)
+    : ctx_(ctx), oldLength_(ctx.pointer_.size()) {
     AppendPointerToken(ctx.pointer_, key);
 }
-LoadContext::Scope::Scope(LoadContext& ctx, size_t index) : ctx_(ctx), oldLength_(ctx.pointer_.size()) {
+LoadContext::Scope::Scope(LoadContext& ctx, size_t index)
+    : ctx_(ctx), oldLength_(ctx.pointer_.size()) {
     ctx.pointer_ += '/';
     ctx.pointer_ += std::to_string(index);
 }
-LoadContext::Scope::~Scope() { ctx_.pointer_.resize(oldLength_); }
+LoadContext::Scope::~Scope() {
+    ctx_.pointer_.resize(oldLength_);
+}
 
-void LoadContext::Defer(std::function<void(LoadContext&)> fn) { deferred_.push_back({pointer_, std::move(fn)}); }
+void LoadContext::Defer(std::function<void(LoadContext&)> fn) {
+    deferred_.push_back({pointer_, std::move(fn)});
+}
 
 void LoadContext::RunDeferred() {
     auto list = std::move(deferred_);

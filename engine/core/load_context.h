@@ -22,7 +22,7 @@ struct LoadError {
 };
 
 class LoadContext {
-public:
+  public:
     explicit LoadContext(std::string file = {}) : file_(std::move(file)) {}
 
     const std::string& file() const { return file_; }
@@ -35,14 +35,14 @@ public:
 
     /// Enters a member or element for the lifetime of the returned scope.
     class Scope {
-    public:
+      public:
         Scope(LoadContext& ctx, std::string_view key);
         Scope(LoadContext& ctx, size_t index);
         ~Scope();
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
-    private:
+      private:
         LoadContext& ctx_;
         size_t oldLength_;
     };
@@ -57,7 +57,7 @@ public:
     /// "../A" relative to `from`, "." or "" for `from` itself. Null when not found.
     GameObject* ResolvePath(GameObject* from, std::string_view path) const;
 
-private:
+  private:
     std::string file_;
     std::string pointer_;
     std::vector<LoadError> errors_;

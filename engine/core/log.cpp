@@ -27,10 +27,14 @@ LogLevel& CurrentLevel() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "[debug] ";
-        case LogLevel::Info: return "";
-        case LogLevel::Warning: return "[warning] ";
-        case LogLevel::Error: return "[error] ";
+        case LogLevel::Debug:
+            return "[debug] ";
+        case LogLevel::Info:
+            return "";
+        case LogLevel::Warning:
+            return "[warning] ";
+        case LogLevel::Error:
+            return "[error] ";
     }
     return "";
 }
@@ -52,7 +56,11 @@ Log::Sink Log::SetSink(Sink sink) {
     return old;
 }
 
-void Log::SetMinimumLevel(LogLevel level) { CurrentLevel() = level; }
-LogLevel Log::MinimumLevel() { return CurrentLevel(); }
+void Log::SetMinimumLevel(LogLevel level) {
+    CurrentLevel() = level;
+}
+LogLevel Log::MinimumLevel() {
+    return CurrentLevel();
+}
 
 }  // namespace eng

@@ -11,7 +11,7 @@ namespace eng {
 enum class LogLevel { Debug, Info, Warning, Error };
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Write(LogLevel level, std::string_view line);
@@ -33,7 +33,8 @@ std::string Concat(const Args&... args) {
 
 template <typename... Args>
 void LogDebug(const Args&... args) {
-    if (Log::MinimumLevel() <= LogLevel::Debug) Log::Write(LogLevel::Debug, detail::Concat(args...));
+    if (Log::MinimumLevel() <= LogLevel::Debug)
+        Log::Write(LogLevel::Debug, detail::Concat(args...));
 }
 template <typename... Args>
 void LogInfo(const Args&... args) {

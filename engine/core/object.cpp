@@ -11,6 +11,8 @@ uint64_t NextId() {
 
 Object::Object() : id_(NextId()), life_(std::make_shared<Lifetime>()) {}
 
-Object::~Object() { life_->alive = false; }
+Object::~Object() {
+    life_->alive = false;
+}
 
 }  // namespace eng

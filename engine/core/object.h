@@ -14,7 +14,7 @@ struct Lifetime {
 };
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -26,12 +26,12 @@ public:
     bool IsAlive() const { return life_->alive; }
     const std::shared_ptr<Lifetime>& lifetime() const { return life_; }
 
-protected:
+  protected:
     /// Called by the world when the object really goes away (end of frame).
     void MarkDead() { life_->alive = false; }
     friend class World;
 
-private:
+  private:
     std::string name_;
     uint64_t id_ = 0;
     std::shared_ptr<Lifetime> life_;
@@ -41,13 +41,13 @@ private:
 /// reference (a static Instance, a field pointing at a destroyed object) is safe.
 template <typename T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* ptr) : ptr_(ptr), life_(ptr ? ptr->lifetime() : nullptr) {}
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : Ref(static_cast<T*>(other.get())) {}
 
     T* get() const { return (life_ && life_->alive) ? ptr_ : nullptr; }
     T* operator->() const { return get(); }
@@ -55,7 +55,10 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     operator T*() const { return get(); }
     Ref& operator=(T* ptr) { return *this = Ref(ptr); }
-    void Reset() { ptr_ = nullptr; life_.reset(); }
+    void Reset() {
+        ptr_ = nullptr;
+        life_.reset();
+    }
 
     /// The pointer this handle was made from, even if the target has died (for remapping).
     T* raw() const { return ptr_; }
@@ -64,7 +67,7 @@ public:
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::shared_ptr<Lifetime> life_;
 };

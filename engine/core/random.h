@@ -9,7 +9,7 @@
 namespace eng {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 1) { Seed(seed); }
     void Seed(uint64_t seed);
     uint64_t seed() const { return seed_; }
@@ -31,7 +31,7 @@ public:
         }
     }
 
-private:
+  private:
     uint64_t seed_ = 1;
     uint64_t state_[2] = {0, 0};
 };

@@ -77,19 +77,28 @@ namespace codec {
 
 std::string TypeOf(const Json& j) {
     switch (j.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a bool";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "a bool";
         case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "an integer";
-        case Json::value_t::number_float: return "a number";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::array: return "a list";
-        case Json::value_t::object: return "an object";
-        default: return "an unsupported value";
+        case Json::value_t::number_unsigned:
+            return "an integer";
+        case Json::value_t::number_float:
+            return "a number";
+        case Json::value_t::string:
+            return "a string";
+        case Json::value_t::array:
+            return "a list";
+        case Json::value_t::object:
+            return "an object";
+        default:
+            return "an unsupported value";
     }
 }
 
-bool ReadFloats(const Json& j, float* out, size_t n, size_t minimum, LoadContext& ctx, const char* kind) {
+bool ReadFloats(const Json& j, float* out, size_t n, size_t minimum, LoadContext& ctx,
+                const char* kind) {
     if (!j.is_array() || j.size() < minimum || j.size() > n) {
         ctx.Error(std::string("expected ") + kind + ", found " + TypeOf(j));
         return false;
@@ -127,7 +136,8 @@ bool FieldCodec<Color>::Read(const Json& j, Color& out, LoadContext& ctx) {
 namespace args {
 GameObject* AsObject(const Value& v) {
     if (auto* r = std::get_if<Ref<GameObject>>(&v)) return r->get();
-    if (auto* c = std::get_if<Ref<Component>>(&v)) return c->get() ? &c->get()->gameObject() : nullptr;
+    if (auto* c = std::get_if<Ref<Component>>(&v))
+        return c->get() ? &c->get()->gameObject() : nullptr;
     return nullptr;
 }
 }  // namespace args
@@ -137,7 +147,8 @@ bool ArgCodec<GameObject*>::Parse(const Json& j, Value& out, LoadContext& ctx) {
         out = Ref<GameObject>();
         return true;
     }
-    if (!j.is_string()) return ctx.Error("expected an object path, found " + codec::TypeOf(j)), false;
+    if (!j.is_string())
+        return ctx.Error("expected an object path, found " + codec::TypeOf(j)), false;
     std::string path = j.get<std::string>();
     GameObject* owner = ctx.owner;
     ctx.Defer([&out, path, owner](LoadContext& c) {

@@ -82,17 +82,25 @@ struct ArgCodec<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_same_v<T,
     static bool Parse(const Json& j, Value& out, LoadContext& ctx) {
         T v{};
         if (!FieldCodec<T>::Read(j, v, ctx)) return false;
-        if constexpr (std::is_same_v<T, bool>) out = v;
-        else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) out = static_cast<int>(v);
-        else if constexpr (std::is_floating_point_v<T>) out = static_cast<float>(v);
-        else out = v;
+        if constexpr (std::is_same_v<T, bool>)
+            out = v;
+        else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
+            out = static_cast<int>(v);
+        else if constexpr (std::is_floating_point_v<T>)
+            out = static_cast<float>(v);
+        else
+            out = v;
         return true;
     }
     static T Get(const Value& v) {
-        if constexpr (std::is_same_v<T, bool>) return std::get<bool>(v);
-        else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) return static_cast<T>(std::get<int>(v));
-        else if constexpr (std::is_floating_point_v<T>) return static_cast<T>(std::get<float>(v));
-        else return std::get<T>(v);
+        if constexpr (std::is_same_v<T, bool>)
+            return std::get<bool>(v);
+        else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
+            return static_cast<T>(std::get<int>(v));
+        else if constexpr (std::is_floating_point_v<T>)
+            return static_cast<T>(std::get<float>(v));
+        else
+            return std::get<T>(v);
     }
 };
 
@@ -112,7 +120,8 @@ struct ArgCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
         ctx.Defer([&out](LoadContext& c) {
             GameObject* go = args::AsObject(out);
             T* comp = go ? go->GetComponent<T>() : nullptr;
-            if (go && !comp) c.Error("argument object \"" + go->name() + "\" has no matching component");
+            if (go && !comp)
+                c.Error("argument object \"" + go->name() + "\" has no matching component");
             out = Ref<Component>(comp);
         });
         return true;
@@ -130,7 +139,7 @@ using ArgOf = std::remove_cvref_t<T>;
 
 template <typename T>
 class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(ComponentType& type) : type_(type) {}
 
     /// Marks the type as also being `baseName` (for "call": "IGame.OnFinish" and lookups).
@@ -140,8 +149,8 @@ public:
     }
 
     template <typename M, typename B>
-        requires std::is_base_of_v<B, T> && FieldType<M>
-    TypeBuilder& Field(std::string name, M B::*member) {
+    requires std::is_base_of_v<B, T> && FieldType<M> TypeBuilder& Field(std::string name,
+                                                                        M B::*member) {
         for (auto& f : type_.fields)
             if (f.name == name) return *this;  // a derived Reflect may repeat its base's
         FieldInfo f;
@@ -150,18 +159,21 @@ public:
         f.read = [member](Component& c, const Json& j, LoadContext& ctx) {
             return FieldCodec<M>::Read(j, static_cast<T&>(c).*member, ctx);
         };
-        f.write = [member](const Component& c) { return FieldCodec<M>::Write(static_cast<const T&>(c).*member); };
+        f.write = [member](const Component& c) {
+            return FieldCodec<M>::Write(static_cast<const T&>(c).*member);
+        };
         f.copy = [member](Component& dst, const Component& src) {
             static_cast<T&>(dst).*member = static_cast<const T&>(src).*member;
         };
-        f.remap = [member](Component& c, const RemapTable& t) { FieldCodec<M>::Remap(static_cast<T&>(c).*member, t); };
+        f.remap = [member](Component& c, const RemapTable& t) {
+            FieldCodec<M>::Remap(static_cast<T&>(c).*member, t);
+        };
         type_.fields.push_back(std::move(f));
         return *this;
     }
 
     template <typename R, typename B, typename... A>
-        requires std::is_base_of_v<B, T>
-    TypeBuilder& Method(std::string name, R (B::*fn)(A...)) {
+    requires std::is_base_of_v<B, T> TypeBuilder& Method(std::string name, R (B::*fn)(A...)) {
         MethodInfo m;
         m.name = std::move(name);
         m.parameterKinds = {ArgCodec<ArgOf<A>>::kKind...};
@@ -185,14 +197,15 @@ public:
         return *this;
     }
 
-private:
+  private:
     template <typename P>
     static bool ParseOne(const Json& args, std::vector<Value>& out, size_t i, LoadContext& ctx) {
         LoadContext::Scope s(ctx, i);
         return ArgCodec<P>::Parse(args[i], out[i], ctx);
     }
     template <typename R, typename B, typename... A, size_t... I>
-    static void Call(T& obj, R (B::*fn)(A...), const std::vector<Value>& v, std::index_sequence<I...>) {
+    static void Call(T& obj, R (B::*fn)(A...), const std::vector<Value>& v,
+                     std::index_sequence<I...>) {
         (obj.*fn)(ArgCodec<ArgOf<A>>::Get(v[I])...);
     }
 
@@ -202,16 +215,17 @@ private:
 // ----- Registry -------------------------------------------------------------------
 
 template <typename T>
-concept Reflectable = requires(TypeBuilder<T>& b) { T::Reflect(b); };
+concept Reflectable = requires(TypeBuilder<T>& b) {
+    T::Reflect(b);
+};
 
 class Registry {
-public:
+  public:
     /// The one registry of the process (the engine's and the game's types register here).
     static Registry& Global();
 
     template <typename T>
-        requires std::is_base_of_v<Component, T>
-    ComponentType& Register(std::string name) {
+    requires std::is_base_of_v<Component, T> ComponentType& Register(std::string name) {
         if (auto* existing = FindMutable(name)) return *existing;
         auto type = std::make_unique<ComponentType>();
         type->name = name;
@@ -231,7 +245,7 @@ public:
     const ComponentType* Find(std::type_index cppType) const;
     const std::vector<std::unique_ptr<ComponentType>>& types() const { return types_; }
 
-private:
+  private:
     ComponentType* FindMutable(std::string_view name);
     ComponentType& Add(std::unique_ptr<ComponentType> type);
 

@@ -33,7 +33,7 @@ struct SequenceState;
 enum class WakeKind : uint8_t { Frame, GameTime, RealTime, EndOfFrame, FixedStep, Until, While };
 
 class [[nodiscard]] Sequence {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -53,7 +53,7 @@ public:
     std::coroutine_handle<> await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
 
-private:
+  private:
     friend class SequenceScheduler;
     Handle handle_;
 };
@@ -173,7 +173,7 @@ using SequenceId = uint64_t;
 
 /// Runs every sequence and delayed call of one world.
 class SequenceScheduler {
-public:
+  public:
     explicit SequenceScheduler(World& world) : world_(world) {}
     ~SequenceScheduler();
 
@@ -196,7 +196,7 @@ public:
     /// Frees stopped and finished sequences; the world calls it between phases.
     void Sweep();
 
-private:
+  private:
     void Resume(SequenceState& s);
     bool Due(const SequenceState& s, WakeKind phase) const;
     /// Marks it stopped; its frame moves to `unwind` unless it is on the call stack right now.

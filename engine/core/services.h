@@ -15,7 +15,7 @@ class GameObject;
 
 /// Anything with a tint (sprites, texts, images): tweens fade and colour it.
 class IColorTarget {
-public:
+  public:
     virtual ~IColorTarget() = default;
     virtual Color GetColor() const = 0;
     virtual void SetColor(Color color) = 0;
@@ -23,7 +23,7 @@ public:
 
 /// Anything with a 0..1 fill (fill images, bars).
 class IFillTarget {
-public:
+  public:
     virtual ~IFillTarget() = default;
     virtual float GetFillAmount() const = 0;
     virtual void SetFillAmount(float amount) = 0;
@@ -31,7 +31,7 @@ public:
 
 /// The camera that turns screen pixels into world units (the render module's main camera).
 class IMainCamera {
-public:
+  public:
     virtual ~IMainCamera() = default;
     /// Screen pixels, origin top-left, y down → world units.
     virtual Vec2 ScreenToWorld(Vec2 screen) const = 0;
@@ -41,7 +41,7 @@ public:
 
 /// What the pointer would hit in the world: the physics module answers.
 class IPointerPicker {
-public:
+  public:
     virtual ~IPointerPicker() = default;
     /// Objects whose colliders contain the world point, topmost (nearest) first.
     virtual std::vector<GameObject*> PickAt(Vec2 worldPoint, uint32_t layerMask) const = 0;
@@ -49,7 +49,7 @@ public:
 
 /// The interface canvas: is a screen point over any interface element?
 class IInterfaceHitTest {
-public:
+  public:
     virtual ~IInterfaceHitTest() = default;
     virtual bool IsOverInterface(Vec2 screen) const = 0;
 };

@@ -94,7 +94,9 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     return {world_.Inverse().Apply(world.xy()), sz != 0.0f ? (world.z - worldZ_) / sz : 0.0f};
 }
 
-Vec2 Transform::TransformDirection(Vec2 local) const { return Vec2::Rotate(local, rotation()); }
+Vec2 Transform::TransformDirection(Vec2 local) const {
+    return Vec2::Rotate(local, rotation());
+}
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
@@ -158,7 +160,9 @@ void Transform::SetSiblingIndex(int index) {
     sib.insert(sib.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 Transform& Transform::root() {
     Transform* t = this;

@@ -12,7 +12,7 @@ namespace eng {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -63,7 +63,7 @@ public:
     /// Depth-first search of the whole subtree for the first object with that name.
     Transform* FindDeep(std::string_view name) const;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     void MarkDirty();

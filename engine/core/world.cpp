@@ -10,7 +10,8 @@
 
 namespace eng {
 
-World::World(uint64_t seed) : random_(seed), clock_(std::make_shared<SystemClock>()), sequences_(*this) {}
+World::World(uint64_t seed)
+    : random_(seed), clock_(std::make_shared<SystemClock>()), sequences_(*this) {}
 
 World::~World() {
     tearingDown_ = true;
@@ -46,8 +47,8 @@ GameObject* World::CreatePrototype(std::string name, Transform* parent) {
     return go;
 }
 
-void World::CloneTree(GameObject& src, Transform* parent, RemapTable& table, std::vector<Component*>& made,
-                      GameObject*& root) {
+void World::CloneTree(GameObject& src, Transform* parent, RemapTable& table,
+                      std::vector<Component*>& made, GameObject*& root) {
     GameObject* dst = CreatePrototype(src.name(), parent);
     if (!root) root = dst;
     table[&src] = dst;
@@ -60,7 +61,8 @@ void World::CloneTree(GameObject& src, Transform* parent, RemapTable& table, std
         if (c->destroyPending_) continue;
         const ComponentType* type = c->type();
         if (!type || !type->create) {
-            LogError("Instantiate: component of \"", src.name(), "\" is not registered and was not cloned");
+            LogError("Instantiate: component of \"", src.name(),
+                     "\" is not registered and was not cloned");
             continue;
         }
         auto copy = type->create();
@@ -118,13 +120,16 @@ void World::RefreshActivation(GameObject& go) {
         }
         for (size_t i = 0; i < go.components_.size() && go.activeInHierarchy_; ++i) {
             Component& c = *go.components_[i];
-            if (c.awoken_ && c.enabled_ && !c.enabledState_ && !c.destroyPending_) EnterEnabledState(c);
+            if (c.awoken_ && c.enabled_ && !c.enabledState_ && !c.destroyPending_)
+                EnterEnabledState(c);
         }
     } else {
         for (size_t i = 0; i < go.components_.size(); ++i) {
             Component& c = *go.components_[i];
-            if (c.enabledState_) LeaveEnabledState(c);
-            else c.StopAllSequences();  // started in Awake, before OnEnable came
+            if (c.enabledState_)
+                LeaveEnabledState(c);
+            else
+                c.StopAllSequences();  // started in Awake, before OnEnable came
         }
     }
     auto children = go.transform_.children();
@@ -141,9 +146,12 @@ void World::OnComponentAdded(Component& c) {
 
 void World::SetComponentEnabled(Component& c, bool enabled) {
     if (!c.awoken_ || !c.gameObject().activeInHierarchy_ || c.destroyPending_) return;
-    if (enabled && !c.enabledState_) EnterEnabledState(c);
-    else if (!enabled && c.enabledState_) LeaveEnabledState(c);
-    else if (!enabled) c.StopAllSequences();
+    if (enabled && !c.enabledState_)
+        EnterEnabledState(c);
+    else if (!enabled && c.enabledState_)
+        LeaveEnabledState(c);
+    else if (!enabled)
+        c.StopAllSequences();
 }
 
 void World::EnterEnabledState(Component& c) {
@@ -213,7 +221,8 @@ GameObject* World::Find(std::string_view nameOrPath) const {
         if (path.front() == '/') path.remove_prefix(1);
         size_t slash = path.find('/');
         std::string_view first = path.substr(0, slash);
-        std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        std::string_view rest =
+            slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         for (GameObject* r : roots_) {
             if (r->prototype_ || r->name() != first) continue;
             Transform* t = r->transform_.Find(rest);
@@ -294,8 +303,10 @@ void World::DestroyNow(GameObject& go) {
     for (auto it = children.rbegin(); it != children.rend(); ++it) DestroyNow((*it)->gameObject());
     go.activeInHierarchy_ = false;
     for (size_t i = 0; i < go.components_.size(); ++i) DestroyComponentNow(*go.components_[i]);
-    if (go.transform_.parent()) go.transform_.DetachFromParent();
-    else if (auto it = std::find(roots_.begin(), roots_.end(), &go); it != roots_.end()) roots_.erase(it);
+    if (go.transform_.parent())
+        go.transform_.DetachFromParent();
+    else if (auto it = std::find(roots_.begin(), roots_.end(), &go); it != roots_.end())
+        roots_.erase(it);
     for (auto& c : go.components_) c->MarkDead();
     go.MarkDead();
     auto idx = objectIndex_.find(&go);
@@ -319,13 +330,15 @@ void World::ProcessDestroys() {
         pendingDestroy_ = std::move(later);
         if (due.empty()) break;
         for (auto& p : due) {
-            if (GameObject* g = p.object.get()) DestroyNow(*g);
+            if (GameObject* g = p.object.get())
+                DestroyNow(*g);
             else if (Component* c = p.component.get()) {
                 GameObject& owner = c->gameObject();
                 DestroyComponentNow(*c);
                 c->MarkDead();
                 auto& list = owner.components_;
-                auto it = std::find_if(list.begin(), list.end(), [c](auto& u) { return u.get() == c; });
+                auto it =
+                    std::find_if(list.begin(), list.end(), [c](auto& u) { return u.get() == c; });
                 if (it != list.end()) list.erase(it);
             }
         }
@@ -362,7 +375,8 @@ void World::Frame(float realDelta) {
     // Fixed steps: as many as the scaled frame time needs, bounded.
     fixedAccumulator_ += time_.deltaTime;
     int steps = 0;
-    while (fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime && steps < Time::kMaximumFixedStepsPerFrame) {
+    while (fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime &&
+           steps < Time::kMaximumFixedStepsPerFrame) {
         fixedAccumulator_ -= time_.fixedDeltaTime;
         ++steps;
         ++time_.fixedStepCount;
@@ -371,7 +385,8 @@ void World::Frame(float realDelta) {
         size_t n = updateList_.size();
         for (size_t i = 0; i < n; ++i)
             if (Component* c = updateList_[i]; c && c->started_) c->FixedUpdate();
-        for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->OnFixedStep(*this, time_.fixedDeltaTime);
+        for (size_t si = 0; si < systems_.size(); ++si)
+            systems_[si]->OnFixedStep(*this, time_.fixedDeltaTime);
         time_.inFixedStep = false;
         sequences_.ResumeFixedStep();
         RunPendingStarts();
@@ -400,7 +415,8 @@ void World::SetApplicationFocus(bool hasFocus) {
     size_t n = updateList_.size();
     for (size_t i = 0; i < n; ++i)
         if (Component* c = updateList_[i]) c->OnApplicationFocus(hasFocus);
-    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->OnApplicationFocus(*this, hasFocus);
+    for (size_t si = 0; si < systems_.size(); ++si)
+        systems_[si]->OnApplicationFocus(*this, hasFocus);
 }
 
 void World::SetApplicationPause(bool paused) {

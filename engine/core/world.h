@@ -22,7 +22,7 @@
 namespace eng {
 
 class World {
-public:
+  public:
     explicit World(uint64_t seed = 1);
     ~World();
     World(const World&) = delete;
@@ -119,7 +119,7 @@ public:
     void OnComponentAdded(Component& component);
     void SetComponentEnabled(Component& component, bool enabled);
 
-private:
+  private:
     void EnterEnabledState(Component& c);
     void LeaveEnabledState(Component& c);
     void RunPendingStarts();
@@ -127,8 +127,8 @@ private:
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& c);
     void CompactUpdateList();
-    void CloneTree(GameObject& src, Transform* parent, RemapTable& table, std::vector<Component*>& made,
-                   GameObject*& root);
+    void CloneTree(GameObject& src, Transform* parent, RemapTable& table,
+                   std::vector<Component*>& made, GameObject*& root);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<const GameObject*, size_t> objectIndex_;

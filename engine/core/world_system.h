@@ -9,7 +9,7 @@ class GameObject;
 class Component;
 
 class WorldSystem {
-public:
+  public:
     virtual ~WorldSystem() = default;
     /// Start of a frame, before any fixed step (input is read here).
     virtual void OnFrameBegin(World&) {}

@@ -27,16 +27,18 @@ void RegisterEngineComponents() {
 }
 
 void RegisterEngineContentChecks() {
-    AddContentCheck({"character skeletons", "characters", ".json",
-                     [](const ContentFile& file, ContentValidation&, std::vector<LoadError>& errors) {
-                         ValidateSkeletonFile(file.path, file.name, errors);
-                     }});
-    AddContentCheck({"replays", "", ".replay",
-                     [](const ContentFile& file, ContentValidation&, std::vector<LoadError>& errors) {
-                         std::vector<std::string> problems;
-                         if (ValidateReplayFile(file.path, problems)) return;
-                         for (auto& p : problems) errors.push_back({file.name, "", p});
-                     }});
+    AddContentCheck(
+        {"character skeletons", "characters", ".json",
+         [](const ContentFile& file, ContentValidation&, std::vector<LoadError>& errors) {
+             ValidateSkeletonFile(file.path, file.name, errors);
+         }});
+    AddContentCheck(
+        {"replays", "", ".replay",
+         [](const ContentFile& file, ContentValidation&, std::vector<LoadError>& errors) {
+             std::vector<std::string> problems;
+             if (ValidateReplayFile(file.path, problems)) return;
+             for (auto& p : problems) errors.push_back({file.name, "", p});
+         }});
 }
 
 }  // namespace eng

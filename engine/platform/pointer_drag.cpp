@@ -31,6 +31,8 @@ void PointerDrag::OnMouseUp() {
     joint_.Reset();
 }
 
-void RegisterPlatformComponents() { Registry::Global().Register<PointerDrag>("PointerDrag"); }
+void RegisterPlatformComponents() {
+    Registry::Global().Register<PointerDrag>("PointerDrag");
+}
 
 }  // namespace eng

@@ -9,12 +9,13 @@ namespace eng {
 class TargetJoint2D;
 
 class PointerDrag : public Component {
-public:
+  public:
     float maxForcePerMass = 300.0f;
     float frequency = 6.0f;
 
     static void Reflect(TypeBuilder<PointerDrag>& t) {
-        t.Field("maxForcePerMass", &PointerDrag::maxForcePerMass).Field("frequency", &PointerDrag::frequency);
+        t.Field("maxForcePerMass", &PointerDrag::maxForcePerMass)
+            .Field("frequency", &PointerDrag::frequency);
     }
 
     bool isDragging() const { return static_cast<bool>(joint_); }
@@ -23,10 +24,10 @@ public:
     void OnMouseDrag() override;
     void OnMouseUp() override;
 
-protected:
+  protected:
     void OnDisable() override { OnMouseUp(); }
 
-private:
+  private:
     Ref<TargetJoint2D> joint_;
 };
 

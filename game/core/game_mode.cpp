@@ -3,8 +3,12 @@
 
 namespace pondra {
 
-std::string_view ModeName(GameMode mode) { return eng::EnumName(mode); }
+std::string_view ModeName(GameMode mode) {
+    return eng::EnumName(mode);
+}
 
-bool ModeFromName(std::string_view name, GameMode& out) { return eng::EnumFromName(name, out); }
+bool ModeFromName(std::string_view name, GameMode& out) {
+    return eng::EnumFromName(name, out);
+}
 
 }  // namespace pondra

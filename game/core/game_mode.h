@@ -17,7 +17,9 @@ inline constexpr int kGameModeCount = 5;
 std::string_view ModeName(GameMode mode);
 /// The mode of a name spelled exactly as ModeName gives it.
 bool ModeFromName(std::string_view name, GameMode& out);
-inline int ModeNumber(GameMode mode) { return static_cast<int>(mode); }
+inline int ModeNumber(GameMode mode) {
+    return static_cast<int>(mode);
+}
 
 }  // namespace pondra
 

@@ -12,7 +12,7 @@
 namespace pondra {
 
 class PrefInfo {
-public:
+  public:
     /// The store and clock every accessor uses; the app binds the real ones at start-up,
     /// tests bind a memory store and a manual clock.
     static void Bind(eng::KeyValueStore* store, const eng::Clock* clock);
@@ -80,10 +80,10 @@ public:
     static void SaveTimeLastLogin(eng::DateTime time);
 
     // Keys written and read directly by features, gathered so their spelling lives in one place.
-    static std::string HintKey(GameMode mode, int level);  // "HintVizirIrav12"
+    static std::string HintKey(GameMode mode, int level);   // "HintVizirIrav12"
     static std::string StatsKey(int level, GameMode mode);  // "Stats_12_VizirIrav"
     static std::string UnlockedLevelKey(GameMode mode);     // "TotalUnlockedLevel_VizirIrav"
-    static std::string SkinAdsKey(int id, int type);        // "SkinAds3_0": videos watched for a skin
+    static std::string SkinAdsKey(int id, int type);  // "SkinAds3_0": videos watched for a skin
     /// The comma-separated ints of a stored list, or of `fallback` when a stored entry does
     /// not parse (logged).
     static std::vector<int> GetIntList(const std::string& key, const std::string& fallback);

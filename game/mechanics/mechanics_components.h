@@ -3,11 +3,11 @@
 
 namespace pondra {
 
-void RegisterDragComponents();           // drag-and-drop placement
-void RegisterTapComponents();            // tap interactions
-void RegisterConnectComponents();        // connect the points
-void RegisterEmojiModeComponents();      // the emoji mode
-void RegisterQuestionModeComponents();   // the question (swipe-card) mode
+void RegisterDragComponents();          // drag-and-drop placement
+void RegisterTapComponents();           // tap interactions
+void RegisterConnectComponents();       // connect the points
+void RegisterEmojiModeComponents();     // the emoji mode
+void RegisterQuestionModeComponents();  // the question (swipe-card) mode
 
 /// All of the above.
 void RegisterMechanicsComponents();

@@ -8,7 +8,7 @@ namespace {
 std::vector<std::string>* gLog = nullptr;
 
 class Probe : public eng::Component {
-public:
+  public:
     std::string label = "p";
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
@@ -19,14 +19,14 @@ public:
     void OnDestroy() override { Note("OnDestroy"); }
     static void Reflect(eng::TypeBuilder<Probe>& t) { t.Field("label", &Probe::label); }
 
-private:
+  private:
     void Note(const char* what) {
         if (gLog) gLog->push_back(label + "." + what);
     }
 };
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::Registry::Global().Register<Probe>("Probe");
         gLog = &log;
@@ -41,7 +41,8 @@ TEST_F(LifecycleTest, AwakeAndEnableAtOnceStartBeforeFirstUpdate) {
     go->AddComponent<Probe>();
     EXPECT_EQ(log, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
     world.Frame(1.0f / 60);
-    EXPECT_EQ(log, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update",
+                                             "p.LateUpdate"}));
     log.clear();
     world.Frame(1.0f / 60);
     EXPECT_EQ(log, (std::vector<std::string>{"p.Update", "p.LateUpdate"}));
@@ -119,7 +120,7 @@ TEST_F(LifecycleTest, InstanceRefClearsWhenWorldDies) {
 namespace {
 
 class StartsInAwake : public eng::Component {
-public:
+  public:
     int ticks = 0;
     bool deactivateInAwake = false;
     void Awake() override {
@@ -127,7 +128,7 @@ public:
         if (deactivateInAwake) gameObject().SetActive(false);
     }
 
-private:
+  private:
     eng::Sequence Count() {
         for (;;) {
             ++ticks;

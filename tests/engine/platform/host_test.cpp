@@ -33,7 +33,9 @@ PlaygroundRun StartPlayground(bool withReplay) {
     EXPECT_TRUE(errors.empty());
     if (root) run.apple = &root->transform().Find("Apple")->gameObject();
     if (withReplay) {
-        EXPECT_TRUE(run.host->PlayReplay(options.contentRoot / "scenes/playground_drag.replay", error)) << error;
+        EXPECT_TRUE(
+            run.host->PlayReplay(options.contentRoot / "scenes/playground_drag.replay", error))
+            << error;
     }
     return run;
 }
@@ -62,7 +64,8 @@ TEST(HostTest, SameInputSameStateAndSamePicture) {
     EXPECT_EQ(a.host->world().StateHash(), b.host->world().StateHash());
     a.host->render().RenderFrame();
     b.host->render().RenderFrame();
-    EXPECT_EQ(a.host->render().backend().ReadPixels().rgba, b.host->render().backend().ReadPixels().rgba);
+    EXPECT_EQ(a.host->render().backend().ReadPixels().rgba,
+              b.host->render().backend().ReadPixels().rgba);
 }
 
 TEST(HostTest, MissingContentFolderIsAClearError) {
