@@ -13,6 +13,7 @@
 #include "engine/platform/engine_components.h"
 #include "game/game_start.h"
 #include "game/levels/level_runner.h"
+#include "game/levels/level_runner_naming.h"
 
 namespace {
 
@@ -67,6 +68,54 @@ int Play(const Options& options) {
               << result.frames << " frames\n";
     if (!result.error.empty()) std::cerr << result.error << "\n";
     return result.won() ? 0 : 1;
+}
+
+/// Rewrites a recorded replay with named lines where its presses land on objects.
+int NameReplayCommand(const Options& options) {
+    pondra_app::AppOptions o;
+    std::vector<std::string> rest;
+    std::string error;
+    if (!pondra_app::ParseAppOptions(options.args, o, rest, error) || rest.size() != 3) {
+        std::cerr << "usage: pondra-cli name-replay <mode>/<n> <recorded.replay> <named.replay> "
+                     "[--frames <n>] [--seed <n>] [--lang <code>]\n";
+        if (!error.empty()) std::cerr << "pondra-cli: " << error << "\n";
+        return 2;
+    }
+    pondra::LevelRunOptions run;
+    if (!pondra::ParseLevelArgument(rest[0], run.level, run.mode, error)) {
+        std::cerr << "pondra-cli: " << error << "\n";
+        return 2;
+    }
+    eng::Replay recorded;
+    std::vector<std::string> errors;
+    if (!eng::LoadReplayFile(rest[1], recorded, errors)) {
+        for (const std::string& e : errors) std::cerr << e << "\n";
+        return 1;
+    }
+    if (o.frames > 0) run.maxFrames = o.frames;
+    run.seed = o.seed.value_or(1);
+    run.contentRoot = o.content;
+    if (!o.lang.empty()) run.lang = o.lang;
+    pondra::ReplayNaming naming = pondra::NameReplay(run, recorded);
+    if (!naming.error.empty() && naming.named.events.empty() && naming.named.gestures.empty()) {
+        std::cerr << rest[0] << ": " << naming.error << "\n";
+        return 1;
+    }
+    if (!eng::SaveReplayFile(rest[2], naming.named, error)) {
+        std::cerr << "pondra-cli: " << error << "\n";
+        return 1;
+    }
+    std::cout << rest[0] << ": " << naming.namedPresses << " of "
+              << naming.namedPresses + naming.keptPresses << " presses named"
+              << (naming.waypointsDropped ? " (drags by their ends only)" : "") << "; recorded "
+              << pondra::OutcomeName(naming.recorded) << ", named "
+              << pondra::OutcomeName(naming.replayed) << " -> " << rest[2] << "\n";
+    if (!naming.error.empty()) std::cerr << naming.error << "\n";
+    if (!naming.faithful())
+        std::cerr << rest[0]
+                  << ": the named replay does not end the level as the recording "
+                     "does; check its lines\n";
+    return naming.faithful() ? 0 : 1;
 }
 
 /// Replays every level's solution; one line a level, then "N passed, N failed".
@@ -140,6 +189,10 @@ constexpr Command kCommands[] = {
      "play one level headless; exit 0 on a win",
      Play},
     {"solutions", "solutions [<dir>]  replay every level's solution, one line a level", Solutions},
+    {"name-replay",
+     "name-replay <mode>/<n> <recorded.replay> <named.replay>   rewrite a recording with the "
+     "names of the objects its presses land on",
+     NameReplayCommand},
 };
 
 int Usage() {

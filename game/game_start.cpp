@@ -8,11 +8,14 @@
 #include "engine/core/world.h"
 #include "engine/core/world_system.h"
 #include "engine/data/resources.h"
+#include "engine/platform/scene_replay_targets.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
 #include "engine/store/store_path.h"
 #include "game/core/controller.h"
+#include "game/core/game_controller.h"
 #include "game/core/level_manager.h"
+#include "game/core/level_map.h"
 #include "game/core/pref_info.h"
 #include "game/services/game_services.h"
 #include "game/services/localization_source.h"
@@ -147,6 +150,13 @@ bool StartGame(eng::Host& host, const GameStartOptions& options, std::string& er
         component->level = jumpLevel;
         component->mode = jumpMode;
     }
+
+    // Named replay lines ("tap Dynamic/Answer2") aim at the level being played.
+    host.replayTargets().SetScope([]() -> eng::GameObject* {
+        GameController* game = GameController::Instance.get();
+        LevelMap* map = game ? game->currentLevelMap() : nullptr;
+        return map ? map->content.get() : nullptr;
+    });
 
     std::vector<eng::LoadError> errors;
     if (!host.resources().Instantiate("Loader", nullptr, &errors)) {

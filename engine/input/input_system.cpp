@@ -84,7 +84,8 @@ void InputSystem::OnFrameBegin(World& world) {
     while (due < scheduled_.size() && scheduled_[due].frame <= frameCount_)
         events.push_back(scheduled_[due++].event);
     scheduled_.erase(scheduled_.begin(), scheduled_.begin() + static_cast<std::ptrdiff_t>(due));
-    if (player_) player_->TakeFrame(events);
+    if (player_)
+        player_->TakeFrame(events, world.GetService<IReplayTargets>(), input_.acceleration_);
 
     for (InputEvent& event : events)
         if (Apply(world, event) && recorder_) recorder_->Record(event);

@@ -9,7 +9,11 @@
 #include <span>
 #include <sstream>
 
+#include "engine/input/replay_words.h"
+
 namespace eng {
+
+using namespace replay_text;
 
 namespace {
 
@@ -17,7 +21,9 @@ constexpr size_t kMaxErrors = 50;
 constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
 // About six months of frames at 60 per second: anything larger is a typing slip.
 constexpr int64_t kMaxFrame = 1'000'000'000;
-constexpr std::string_view kEventNames = "down, move, up, key, accel, focus or end";
+constexpr std::string_view kEventNames =
+    "down, move, up, key, accel, focus, end or a named line: tap, hold, drag, swipe, pinch, "
+    "turn, shake, tilt, wait";
 
 std::vector<std::string_view> SplitWords(std::string_view line) {
     std::vector<std::string_view> words;
@@ -32,6 +38,26 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
         if (i > start) words.push_back(line.substr(start, i - start));
     }
     return words;
+}
+
+/// Words of a named line: a double-quoted word may hold spaces. False on an open quote.
+bool SplitQuotedWords(std::string_view line, std::vector<std::string>& words) {
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && IsSpace(line[i])) ++i;
+        if (i >= line.size()) break;
+        if (line[i] == '"') {
+            size_t close = line.find('"', i + 1);
+            if (close == std::string_view::npos) return false;
+            words.emplace_back(line.substr(i + 1, close - i - 1));
+            i = close + 1;
+            continue;
+        }
+        size_t start = i;
+        while (i < line.size() && !IsSpace(line[i])) ++i;
+        words.emplace_back(line.substr(start, i - start));
+    }
+    return true;
 }
 
 bool ParseInt(std::string_view word, int64_t& out) {
@@ -50,23 +76,16 @@ bool ParseUnsigned(std::string_view word, uint64_t& out) {
     return true;
 }
 
-bool ParseFinite(std::string_view word, float& out) {
-    float value = 0.0f;
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
-        return false;
-    out = value;
-    return true;
-}
-
 std::string Quote(std::string_view word) {
     return "\"" + std::string(word) + "\"";
 }
 
-std::string FormatFloat(float value) {
-    char buffer[32] = {};
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, end) : std::string("0");
+std::optional<GestureKind> GestureFromName(std::string_view name) {
+    for (GestureKind kind :
+         {GestureKind::Tap, GestureKind::Hold, GestureKind::Drag, GestureKind::Swipe,
+          GestureKind::Pinch, GestureKind::Turn, GestureKind::Shake, GestureKind::Tilt})
+        if (GestureName(kind) == name) return kind;
+    return std::nullopt;
 }
 
 class ReplayReader {
@@ -121,26 +140,43 @@ class ReplayReader {
 
     void ReadLine(int line, std::string_view content, Replay& out) {
         auto words = SplitWords(content);
-        if (words.empty() || words[0].starts_with('#')) return;
+        if (words.empty()) return;
+        if (words[0].starts_with('#')) {
+            if (!seenEvent_) {
+                while (!content.empty() && IsSpace(content.back())) content.remove_suffix(1);
+                while (!content.empty() && IsSpace(content.front())) content.remove_prefix(1);
+                out.notes.emplace_back(content);
+            }
+            return;
+        }
         if (words[0] == "seed" || words[0] == "screen") {
             ReadHeader(line, words, out);
             return;
         }
         char first = words[0][0];
-        if (!(first >= '0' && first <= '9') && first != '-' && first != '+') {
-            Error(line, "unknown line " + Quote(words[0]) +
-                            ": expected \"<frame> <event> ...\", \"seed\" or \"screen\"");
+        const bool framed = (first >= '0' && first <= '9') || first == '-' || first == '+';
+        if (!framed && !GestureFromName(words[0]) && words[0] != "wait" && words[0] != "end") {
+            if (IsPixelEvent(words[0]))
+                Error(line, Quote(words[0]) + " lines start with their frame: <frame> " +
+                                std::string(words[0]) + " ...");
+            else
+                Error(line, "unknown line " + Quote(words[0]) +
+                                ": expected \"<frame> <event> ...\", a named line (tap, hold, "
+                                "drag, swipe, pinch, turn, shake, tilt, wait), \"seed\" or "
+                                "\"screen\"");
             return;
         }
-        int64_t frame = 0;
-        if (!ParseInt(words[0], frame) || frame < 0 || frame > kMaxFrame) {
-            Error(line, Quote(words[0]) + " is not a frame number (0 to " +
-                            std::to_string(kMaxFrame) + ")");
-            return;
-        }
-        if (words.size() < 2) {
-            Error(line, "frame " + std::to_string(frame) + " has no event");
-            return;
+        int64_t frame = cursor_;
+        if (framed) {
+            if (!ParseInt(words[0], frame) || frame < 0 || frame > kMaxFrame) {
+                Error(line, Quote(words[0]) + " is not a frame number (0 to " +
+                                std::to_string(kMaxFrame) + ")");
+                return;
+            }
+            if (words.size() < 2) {
+                Error(line, "frame " + std::to_string(frame) + " has no event");
+                return;
+            }
         }
         if (endLine_ != 0) {
             Error(line, "nothing may follow \"end\" (line " + std::to_string(endLine_) + ")");
@@ -152,8 +188,9 @@ class ReplayReader {
                             std::to_string(lastFrameLine_) + ": frames never go back");
             return;
         }
-        std::span<const std::string_view> args(words.begin() + 2, words.end());
-        std::string_view name = words[1];
+        const size_t nameAt = framed ? 1 : 0;
+        std::span<const std::string_view> args(words.begin() + nameAt + 1, words.end());
+        std::string_view name = words[nameAt];
         std::optional<InputEvent> event;
         if (name == "down" || name == "move" || name == "up")
             event = ReadPointer(line, name, args);
@@ -167,6 +204,15 @@ class ReplayReader {
             if (!args.empty()) Error(line, "\"end\" takes nothing after it");
             out.endFrame = frame;
             endLine_ = line;
+        } else if (name == "wait") {
+            if (framed) {
+                Error(line, "\"wait\" counts from the line above and takes no frame");
+                return;
+            }
+            ReadWait(line, args);
+            return;
+        } else if (std::optional<GestureKind> kind = GestureFromName(name)) {
+            ReadGesture(line, frame, *kind, content, out);
         } else {
             Error(line,
                   "unknown event " + Quote(name) + " (expected " + std::string(kEventNames) + ")");
@@ -175,7 +221,196 @@ class ReplayReader {
         lastFrame_ = frame;
         lastFrameLine_ = line;
         seenEvent_ = true;
-        if (event) out.events.push_back({frame, std::move(*event), line});
+        if (event) {
+            cursor_ = std::max(cursor_, frame + 1);
+            out.events.push_back({frame, std::move(*event), line});
+        }
+    }
+
+    static bool IsPixelEvent(std::string_view name) {
+        return name == "down" || name == "move" || name == "up" || name == "key" ||
+               name == "accel" || name == "focus";
+    }
+
+    void ReadWait(int line, std::span<const std::string_view> args) {
+        double seconds = 0.0;
+        if (args.size() != 1 || !ReadSeconds(line, args[0], seconds, false)) {
+            if (args.size() != 1) Error(line, "\"wait\" takes seconds: wait <seconds>");
+            return;
+        }
+        cursor_ += SecondsToFrames(seconds);
+        seenEvent_ = true;
+    }
+
+    /// Seconds from 0 (or above 0 unless `zeroAllowed`) to the frame limit.
+    bool ReadSeconds(int line, std::string_view word, double& out, bool positive = true) {
+        float value = 0.0f;
+        const double limit = static_cast<double>(kMaxFrame) / kFramesPerSecond;
+        if (!ParseFinite(word, value) || value < 0.0f || (positive && value <= 0.0f) ||
+            value > limit) {
+            Error(line, Quote(word) + " is not a number of seconds (" +
+                            (positive ? "above 0" : "from 0") + ")");
+            return false;
+        }
+        out = value;
+        return true;
+    }
+
+    /// A named line; `content` is read again with quotes honoured.
+    void ReadGesture(int line, int64_t frame, GestureKind kind, std::string_view content,
+                     Replay& out) {
+        std::vector<std::string> words;
+        if (!SplitQuotedWords(content, words)) {
+            Error(line, "a name in double quotes is not closed");
+            return;
+        }
+        size_t nameAt = 0;
+        while (nameAt < words.size() && GestureName(kind) != words[nameAt]) ++nameAt;
+        std::vector<std::string> args(words.begin() + static_cast<std::ptrdiff_t>(nameAt) + 1,
+                                      words.end());
+        ReplayGesture gesture;
+        gesture.frame = frame;
+        gesture.kind = kind;
+        gesture.line = line;
+        if (!ReadGestureArgs(line, gesture, args)) return;
+        cursor_ = std::max(cursor_, gesture.EndFrame());
+        out.gestures.push_back(std::move(gesture));
+    }
+
+    bool ReadPlace(int line, const std::string& word, ReplayPoint& out) {
+        if (word == "->" || word == "in" || word.empty()) {
+            Error(line, "expected an object's name or <x>,<y> where " + Quote(word) + " is");
+            return false;
+        }
+        Vec2 pixel;
+        if (ParsePixelPoint(word, pixel)) {
+            out = ReplayPoint::Pixel(pixel);
+            return true;
+        }
+        if (!IsReplayObjectName(word)) {
+            Error(line, "an object's name has no control characters or quotes");
+            return false;
+        }
+        out = ReplayPoint::Object(word);
+        return true;
+    }
+
+    /// Takes a trailing "in <seconds>" off `args` into `frames`; false on a bad one.
+    bool ReadDuration(int line, std::vector<std::string>& args, int64_t& frames) {
+        if (args.size() < 2 || args[args.size() - 2] != "in") return true;
+        double seconds = 0.0;
+        if (!ReadSeconds(line, args.back(), seconds)) return false;
+        frames = SecondsToFrames(seconds);
+        if (frames < 2) {
+            Error(line, "\"in\" needs at least 2 frames (0.034 s)");
+            return false;
+        }
+        args.resize(args.size() - 2);
+        return true;
+    }
+
+    bool Usage(int line, GestureKind kind) {
+        static constexpr std::string_view kUsage[] = {
+            "tap <at>",
+            "hold <at> <seconds>",
+            "drag <at> -> <at> [-> <at> ...] [in <seconds>]",
+            "swipe left|right|up|down [<at>] [in <seconds>]",
+            "pinch <at> <factor> [in <seconds>]",
+            "turn <at> <degrees> [in <seconds>]",
+            "shake [<seconds>]",
+            "tilt <x> <y> <z>",
+        };
+        std::string usage(kUsage[static_cast<int>(kind)]);
+        if (usage.find("<at>") != std::string::npos)
+            usage += " (<at> is an object's name or <x>,<y>)";
+        Error(line, "expected " + usage);
+        return false;
+    }
+
+    bool ReadGestureArgs(int line, ReplayGesture& g, std::vector<std::string> args) {
+        int64_t duration = -1;
+        switch (g.kind) {
+            case GestureKind::Tap:
+                if (args.size() != 1) return Usage(line, g.kind);
+                g.points.resize(1);
+                g.frames = DefaultGestureFrames(g.kind);
+                return ReadPlace(line, args[0], g.points[0]);
+            case GestureKind::Hold: {
+                if (args.size() != 2) return Usage(line, g.kind);
+                g.points.resize(1);
+                double seconds = 0.0;
+                if (!ReadPlace(line, args[0], g.points[0]) || !ReadSeconds(line, args[1], seconds))
+                    return false;
+                g.frames = std::max<int64_t>(SecondsToFrames(seconds), 1);
+                return true;
+            }
+            case GestureKind::Drag: {
+                if (!ReadDuration(line, args, duration)) return false;
+                if (args.size() < 3 || args.size() % 2 == 0) return Usage(line, g.kind);
+                for (size_t i = 0; i < args.size(); i += 2) {
+                    if (i > 0 && args[i - 1] != "->") return Usage(line, g.kind);
+                    ReplayPoint point;
+                    if (!ReadPlace(line, args[i], point)) return false;
+                    g.points.push_back(std::move(point));
+                }
+                g.frames =
+                    duration > 0 ? duration : DefaultGestureFrames(g.kind, g.points.size() - 1);
+                return true;
+            }
+            case GestureKind::Swipe: {
+                if (!ReadDuration(line, args, duration)) return false;
+                if (args.empty() || args.size() > 2) return Usage(line, g.kind);
+                bool known = false;
+                for (SwipeDirection d : {SwipeDirection::Left, SwipeDirection::Right,
+                                         SwipeDirection::Up, SwipeDirection::Down})
+                    if (SwipeDirectionName(d) == args[0]) {
+                        g.direction = d;
+                        known = true;
+                    }
+                if (!known) return Usage(line, g.kind);
+                if (args.size() == 2) {
+                    g.points.resize(1);
+                    if (!ReadPlace(line, args[1], g.points[0])) return false;
+                }
+                g.frames = duration > 0 ? duration : DefaultGestureFrames(g.kind);
+                return true;
+            }
+            case GestureKind::Pinch:
+            case GestureKind::Turn: {
+                if (!ReadDuration(line, args, duration)) return false;
+                if (args.size() != 2) return Usage(line, g.kind);
+                g.points.resize(1);
+                if (!ReadPlace(line, args[0], g.points[0])) return false;
+                const bool pinch = g.kind == GestureKind::Pinch;
+                if (!ParseFinite(args[1], g.amount) || (pinch && g.amount <= 0.0f) ||
+                    (!pinch && (g.amount == 0.0f || std::fabs(g.amount) > 3600.0f))) {
+                    Error(line, Quote(args[1]) + (pinch ? " is not a factor above 0"
+                                                        : " is not a turn in degrees (not 0, "
+                                                          "at most 3600 either way)"));
+                    return false;
+                }
+                g.frames = duration > 0 ? duration : DefaultGestureFrames(g.kind, 1, g.amount);
+                return true;
+            }
+            case GestureKind::Shake: {
+                if (args.size() > 1) return Usage(line, g.kind);
+                double seconds = 0.0;
+                if (args.size() == 1 && !ReadSeconds(line, args[0], seconds)) return false;
+                g.frames = args.empty() ? DefaultGestureFrames(g.kind)
+                                        : std::max<int64_t>(SecondsToFrames(seconds), 1);
+                return true;
+            }
+            case GestureKind::Tilt: {
+                if (args.size() != 3) return Usage(line, g.kind);
+                for (int i = 0; i < 3; ++i) {
+                    float& axis = i == 0 ? g.tilt.x : i == 1 ? g.tilt.y : g.tilt.z;
+                    if (!ReadNumber(line, args[static_cast<size_t>(i)], axis)) return false;
+                }
+                g.frames = 0;
+                return true;
+            }
+        }
+        return false;
     }
 
     void ReadHeader(int line, const std::vector<std::string_view>& words, Replay& out) {
@@ -275,6 +510,7 @@ class ReplayReader {
     bool stopped_ = false;
     int64_t lastFrame_ = 0;
     int lastFrameLine_ = 0;
+    int64_t cursor_ = 0;  // where a line without a frame starts
     int endLine_ = 0;
     int seedLine_ = 0;
     int screenLine_ = 0;
@@ -283,9 +519,77 @@ class ReplayReader {
 
 }  // namespace
 
+int64_t DefaultGestureFrames(GestureKind kind, size_t stretches, float degrees) {
+    switch (kind) {
+        case GestureKind::Tap:
+            return 1;
+        case GestureKind::Hold:
+            return 60;
+        case GestureKind::Drag:
+            return 18 * static_cast<int64_t>(std::max<size_t>(stretches, 1)) + kSettleFrames + 1;
+        case GestureKind::Swipe:
+            return 12;
+        case GestureKind::Pinch:
+            return 42;
+        case GestureKind::Turn:
+            return std::max<int64_t>(
+                       std::llround(30.0 * std::fabs(static_cast<double>(degrees)) / 90.0), 1) +
+                   kSettleFrames + 1;
+        case GestureKind::Shake:
+            return 12;
+        case GestureKind::Tilt:
+            return 0;
+    }
+    return 1;
+}
+
+std::string_view GestureName(GestureKind kind) {
+    switch (kind) {
+        case GestureKind::Tap:
+            return "tap";
+        case GestureKind::Hold:
+            return "hold";
+        case GestureKind::Drag:
+            return "drag";
+        case GestureKind::Swipe:
+            return "swipe";
+        case GestureKind::Pinch:
+            return "pinch";
+        case GestureKind::Turn:
+            return "turn";
+        case GestureKind::Shake:
+            return "shake";
+        case GestureKind::Tilt:
+            return "tilt";
+    }
+    return "tap";
+}
+
+std::string_view SwipeDirectionName(SwipeDirection direction) {
+    switch (direction) {
+        case SwipeDirection::Left:
+            return "left";
+        case SwipeDirection::Right:
+            return "right";
+        case SwipeDirection::Up:
+            return "up";
+        case SwipeDirection::Down:
+            return "down";
+    }
+    return "left";
+}
+
+bool IsReplayObjectName(std::string_view name) {
+    return !name.empty() && std::none_of(name.begin(), name.end(), [](char c) {
+        return c == '"' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    });
+}
+
 int64_t Replay::LastFrame() const {
     if (endFrame) return *endFrame;
-    return events.empty() ? -1 : events.back().frame;
+    int64_t last = events.empty() ? -1 : events.back().frame;
+    for (const ReplayGesture& g : gestures) last = std::max(last, g.EndFrame() - 1);
+    return last;
 }
 
 void Replay::Add(int64_t frame, InputEvent event) {
@@ -294,10 +598,23 @@ void Replay::Add(int64_t frame, InputEvent event) {
     events.insert(at, ReplayEvent{frame, std::move(event), 0});
 }
 
+void Replay::Add(ReplayGesture gesture) {
+    auto at = std::upper_bound(gestures.begin(), gestures.end(), gesture.frame,
+                               [](int64_t f, const ReplayGesture& g) { return f < g.frame; });
+    gestures.insert(at, std::move(gesture));
+}
+
+std::string Replay::Where(int line, int64_t frame) const {
+    if (line <= 0) return (source.empty() ? "" : source + ": ") + "frame " + std::to_string(frame);
+    return source.empty() ? "line " + std::to_string(line) : source + ":" + std::to_string(line);
+}
+
 bool ParseReplay(std::string_view text, Replay& out, std::vector<std::string>& errors,
                  std::string_view sourceName) {
     ReplayReader reader(sourceName, errors);
-    return reader.Read(text, out);
+    bool ok = reader.Read(text, out);
+    out.source = std::string(sourceName);
+    return ok;
 }
 
 bool LoadReplayFile(const std::filesystem::path& path, Replay& out,
@@ -321,76 +638,6 @@ bool LoadReplayFile(const std::filesystem::path& path, Replay& out,
         return false;
     }
     return ParseReplay(text.str(), out, errors, path.string());
-}
-
-std::string WriteReplay(const Replay& replay) {
-    std::string text(kReplayFormat);
-    text += '\n';
-    if (replay.seed) text += "seed " + std::to_string(*replay.seed) + '\n';
-    if (replay.screen)
-        text +=
-            "screen " + FormatFloat(replay.screen->x) + ' ' + FormatFloat(replay.screen->y) + '\n';
-    for (const ReplayEvent& r : replay.events) {
-        const InputEvent& e = r.event;
-        text += std::to_string(r.frame);
-        switch (e.type) {
-            case InputEventType::PointerDown:
-            case InputEventType::PointerMove:
-            case InputEventType::PointerUp: {
-                const char* name = e.type == InputEventType::PointerDown ? " down "
-                                   : e.type == InputEventType::PointerUp ? " up "
-                                                                         : " move ";
-                text += name + std::to_string(e.pointerId) + ' ' + FormatFloat(e.position.x) + ' ' +
-                        FormatFloat(e.position.y);
-                break;
-            }
-            case InputEventType::KeyDown:
-                text += " key down " + e.key;
-                break;
-            case InputEventType::KeyUp:
-                text += " key up " + e.key;
-                break;
-            case InputEventType::Acceleration:
-                text += " accel " + FormatFloat(e.acceleration.x) + ' ' +
-                        FormatFloat(e.acceleration.y) + ' ' + FormatFloat(e.acceleration.z);
-                break;
-            case InputEventType::FocusGained:
-                text += " focus gained";
-                break;
-            case InputEventType::FocusLost:
-                text += " focus lost";
-                break;
-        }
-        text += '\n';
-    }
-    if (replay.endFrame) text += std::to_string(*replay.endFrame) + " end\n";
-    return text;
-}
-
-bool SaveReplayFile(const std::filesystem::path& path, const Replay& replay, std::string& error) {
-    // Written beside the target and renamed over it, so a failed write never leaves half
-    // a solution behind.
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        std::string text = WriteReplay(replay);
-        if (!out || !out.write(text.data(), static_cast<std::streamsize>(text.size())) ||
-            !out.flush()) {
-            error = path.string() + ": cannot be written";
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        error = path.string() + ": cannot be written (" + ec.message() + ")";
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
-    return true;
 }
 
 }  // namespace eng

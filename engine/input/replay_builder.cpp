@@ -25,8 +25,36 @@ int64_t AppendDrag(Replay& replay, int64_t frame, Vec2 from, Vec2 to, int moves,
     return frame + moves + 2;
 }
 
+int64_t AppendPath(Replay& replay, int64_t frame, std::span<const Vec2> points, int moves,
+                   int settle, int pointerId) {
+    if (points.empty()) return frame;
+    moves = std::max(moves, 1);
+    settle = std::max(settle, 0);
+    float total = 0.0f;
+    for (size_t i = 1; i < points.size(); ++i) total += Vec2::Distance(points[i - 1], points[i]);
+    // The point `distance` along the line, walking stretch by stretch.
+    auto along = [&](float distance) {
+        for (size_t i = 1; i < points.size(); ++i) {
+            float length = Vec2::Distance(points[i - 1], points[i]);
+            if (distance <= length && length > 0.0f)
+                return Vec2::Lerp(points[i - 1], points[i], distance / length);
+            distance -= length;
+        }
+        return points.back();
+    };
+    replay.Add(frame, InputEvent::PointerDown(pointerId, points.front()));
+    for (int i = 1; i <= moves; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(moves);
+        replay.Add(frame + i, InputEvent::PointerMove(
+                                  pointerId, i == moves ? points.back() : along(total * t)));
+    }
+    replay.Add(frame + moves + settle + 1, InputEvent::PointerUp(pointerId, points.back()));
+    return frame + moves + settle + 2;
+}
+
 int64_t AppendPinch(Replay& replay, int64_t frame, Vec2 center, float startGap, float endGap,
-                    int moves) {
+                    int moves, int settle) {
+    settle = std::max(settle, 0);
     moves = std::max(moves, 1);
     auto fingers = [center](float gap) {
         return std::pair{center - Vec2{gap * 0.5f, 0.0f}, center + Vec2{gap * 0.5f, 0.0f}};
@@ -41,9 +69,9 @@ int64_t AppendPinch(Replay& replay, int64_t frame, Vec2 center, float startGap, 
         replay.Add(frame + i, InputEvent::PointerMove(0, a));
         replay.Add(frame + i, InputEvent::PointerMove(1, b));
     }
-    replay.Add(frame + moves + 1, InputEvent::PointerUp(0, a));
-    replay.Add(frame + moves + 1, InputEvent::PointerUp(1, b));
-    return frame + moves + 2;
+    replay.Add(frame + moves + settle + 1, InputEvent::PointerUp(0, a));
+    replay.Add(frame + moves + settle + 1, InputEvent::PointerUp(1, b));
+    return frame + moves + settle + 2;
 }
 
 std::vector<Vec3> ShakeSamples(int frames, float strength, Vec3 rest) {

@@ -2,7 +2,10 @@
 #include "engine/input/replay_validator.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+
+#include "engine/input/replay_gestures.h"
 
 namespace eng {
 
@@ -26,6 +29,29 @@ std::string LowerKey(std::string_view key) {
     return out;
 }
 
+/// The pixel events with those the named lines stand for, in the order they are played:
+/// within a frame the pixel lines first. Places do not matter to these checks.
+std::vector<ReplayEvent> PlayedEvents(const Replay& replay) {
+    std::vector<ReplayEvent> named;
+    for (const ReplayGesture& g : replay.gestures) {
+        Replay one;
+        std::vector<Vec2> at(std::max<size_t>(g.points.size(), 1));
+        ExpandGesture(g, at, GestureStage{}, one);
+        for (ReplayEvent& e : one.events) {
+            e.line = g.line;
+            named.push_back(std::move(e));
+        }
+    }
+    if (named.empty()) return replay.events;
+    auto byFrame = [](const ReplayEvent& a, const ReplayEvent& b) { return a.frame < b.frame; };
+    std::stable_sort(named.begin(), named.end(), byFrame);
+    std::vector<ReplayEvent> merged;
+    merged.reserve(replay.events.size() + named.size());
+    std::merge(replay.events.begin(), replay.events.end(), named.begin(), named.end(),
+               std::back_inserter(merged), byFrame);
+    return merged;
+}
+
 }  // namespace
 
 bool CheckReplayInput(const Replay& replay, std::vector<std::string>& errors,
@@ -33,7 +59,7 @@ bool CheckReplayInput(const Replay& replay, std::vector<std::string>& errors,
     size_t before = errors.size();
     std::map<int, std::string> pointersDown;      // pointer id → where it went down
     std::map<std::string, std::string> keysHeld;  // lower-case key → where it went down
-    for (const ReplayEvent& r : replay.events) {
+    for (const ReplayEvent& r : PlayedEvents(replay)) {
         const InputEvent& e = r.event;
         switch (e.type) {
             case InputEventType::PointerDown:

@@ -16,6 +16,7 @@
 #include "engine/input/replay.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/desktop_window.h"
+#include "engine/platform/scene_replay_targets.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite.h"
@@ -73,6 +74,8 @@ std::unique_ptr<Host> Host::Create(const HostOptions& options, std::string& erro
     // fixed step, tweens advance after LateUpdate and the picture is drawn last.
     host->input_ = &InputSystem::Install(w);
     host->input_->SetScreenSize(backend->ScreenSize());
+    host->replayTargets_ = std::make_unique<SceneReplayTargets>(w);
+    w.ProvideService<IReplayTargets>(host->replayTargets_.get());
     EventSystem::Install(w);
     host->resources_ = &Resources::Install(w, host->contentRoot_);
     PhysicsWorld::Install(w);
@@ -96,6 +99,7 @@ Host::Host(const HostOptions& options) : options_(options) {}
 
 Host::~Host() {
     world_.reset();  // components and systems go before the window and SDL
+    replayTargets_.reset();
     window_.reset();
     if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }

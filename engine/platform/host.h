@@ -18,6 +18,7 @@ class InputSystem;
 class PhysicsWorld;
 class RenderSystem;
 class Resources;
+class SceneReplayTargets;
 class TweenSystem;
 
 struct HostOptions {
@@ -53,6 +54,8 @@ class Host {
     InputSystem& input() { return *input_; }
     Resources& resources() { return *resources_; }
     AudioSystem& audio() { return *audio_; }
+    /// Where the named lines of replays find their objects (the game sets its scope).
+    SceneReplayTargets& replayTargets() { return *replayTargets_; }
     const HostOptions& options() const { return options_; }
     const std::filesystem::path& contentRoot() const { return contentRoot_; }
 
@@ -86,6 +89,7 @@ class Host {
     std::filesystem::path contentRoot_;
     std::unique_ptr<DesktopWindow> window_;
     std::unique_ptr<World> world_;
+    std::unique_ptr<SceneReplayTargets> replayTargets_;
     InputSystem* input_ = nullptr;
     Resources* resources_ = nullptr;
     RenderSystem* render_ = nullptr;

@@ -102,6 +102,7 @@ LevelRunResult RunLevel(const LevelRunOptions& options) {
         if (input->seed) host->world().random().Seed(*input->seed);
         host->input().Play(std::move(*input));
     }
+    if (options.record) host->input().StartRecording(host->world().random().seed());
     const int winsBefore = game->winCount;
     const int lossesBefore = game->loseCount;
     eng::Ref<LevelMap> map = game->currentLevelMap();
@@ -115,6 +116,7 @@ LevelRunResult RunLevel(const LevelRunOptions& options) {
     };
 
     result.outcome = LevelOutcome::Timeout;
+    if (options.beforeFrame) options.beforeFrame(*host);
     int played = 0;
     result.frames = host->RunHeadless(options.maxFrames, [&] {
         ++played;
@@ -131,9 +133,18 @@ LevelRunResult RunLevel(const LevelRunOptions& options) {
         bool lost =
             now->loseCount > lossesBefore || !level || level->t > clonesBefore || level->isFinished;
         if (lost) result.outcome = LevelOutcome::Lost;
+        if (!lost && options.beforeFrame) options.beforeFrame(*host);
         return lost;
     });
     if (!GameController::Instance) result.error = "the game controller went away";
+    if (options.record) result.recording = host->input().StopRecording();
+    // A named line whose object is missing is a broken replay, whatever became of the level.
+    if (const eng::ReplayPlayer* player = host->input().player();
+        player && !player->errors().empty()) {
+        result.outcome = LevelOutcome::Error;
+        for (const std::string& e : player->errors())
+            result.error += (result.error.empty() ? "" : "\n") + e;
+    }
     shoot();
     return result;
 }

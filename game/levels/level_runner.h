@@ -6,11 +6,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/input/replay.h"
+#include "engine/platform/desktop_window.h"  // before host.h, which needs it complete
+#include "engine/platform/host.h"
 #include "game/core/game_mode.h"
 
 namespace pondra {
@@ -34,6 +37,11 @@ struct LevelRunOptions {
     /// Empty: found the usual way (see eng::FindContentRoot).
     std::filesystem::path contentRoot;
     std::string lang = "en";
+    /// Record the input the level takes in (in pixels, as F5 would) into the result.
+    bool record = false;
+    /// Called before each frame from the moment the level is live (the replay's next frame
+    /// is host.input().player()->frame()); tools watch the run through it.
+    std::function<void(eng::Host&)> beforeFrame;
 };
 
 enum class LevelOutcome {
@@ -54,6 +62,8 @@ struct LevelRunResult {
     int startFrames = 0;
     /// What went wrong, for Error (and a screenshot that could not be written).
     std::string error;
+    /// With `record`: the input from the moment the level was live to the last frame.
+    eng::Replay recording;
     bool won() const { return outcome == LevelOutcome::Won; }
 };
 

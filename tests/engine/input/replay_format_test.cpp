@@ -82,11 +82,12 @@ TEST_P(ReplayErrors, NameTheLineAndTheReason) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ReplayErrors,
     ::testing::Values(
-        BadLines{
-            "30 tap 0 1 2",
-            "line 3: unknown event \"tap\" (expected down, move, up, key, accel, focus or end)"},
+        BadLines{"30 wobble 0 1 2",
+                 "line 3: unknown event \"wobble\" (expected down, move, up, key, accel, focus, "
+                 "end or a named line: tap, hold, drag, swipe, pinch, turn, shake, tilt, wait)"},
         BadLines{"hello",
-                 "line 3: unknown line \"hello\": expected \"<frame> <event> ...\", \"seed\" or "
+                 "line 3: unknown line \"hello\": expected \"<frame> <event> ...\", a named line "
+                 "(tap, hold, drag, swipe, pinch, turn, shake, tilt, wait), \"seed\" or "
                  "\"screen\""},
         BadLines{"30", "line 3: frame 30 has no event"},
         BadLines{"3x down 0 1 2", "line 3: \"3x\" is not a frame number (0 to 1000000000)"},
@@ -231,7 +232,7 @@ TEST_F(ReplayFile, ValidatorNamesTheFileForTextAndInputProblems) {
               std::vector<std::string>{bad.string() + ":2: pointer 0 goes up but is not down"});
 
     errors.clear();
-    auto broken = Write("broken.replay", "pondra-replay/1\n1 tap\n");
+    auto broken = Write("broken.replay", "pondra-replay/1\n1 wobble\n");
     EXPECT_FALSE(eng::ValidateReplayFile(broken, errors));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].rfind(broken.string() + ":2: unknown event", 0), 0u) << errors[0];

@@ -55,6 +55,34 @@ TEST(LevelRunner, TheScreenshotIsWrittenAtTheFrameAskedFor) {
     fs::remove(options.screenshotPath);
 }
 
+/// Replay text after the format line, read as if from "named.replay".
+eng::Replay Lines(const std::string& lines) {
+    eng::Replay replay;
+    std::vector<std::string> errors;
+    EXPECT_TRUE(eng::ParseReplay("pondra-replay/1\n" + lines, replay, errors, "named.replay"))
+        << errors.front();
+    return replay;
+}
+
+TEST(LevelRunner, ANamedTapAimsAtTheLevelsObject) {
+    pondra::LevelRunOptions options = FirstLevel();
+    options.replay = Lines("wait 0.5\ntap Dynamic/Quiz/Answer2\n");  // the penguin
+    pondra::LevelRunResult result = pondra::RunLevel(options);
+    EXPECT_EQ(result.outcome, pondra::LevelOutcome::Won) << result.error;
+    options.replay = Lines("wait 0.5\ntap Dynamic/Quiz/Answer0\n");  // the eagle
+    EXPECT_EQ(pondra::RunLevel(options).outcome, pondra::LevelOutcome::Lost);
+}
+
+TEST(LevelRunner, ANameThatFindsNothingIsAnErrorWithItsLine) {
+    pondra::LevelRunOptions options = FirstLevel();
+    options.replay = Lines("wait 0.5\ntap Dynamic/Quiz/Answer9\n");
+    pondra::LevelRunResult result = pondra::RunLevel(options);
+    EXPECT_EQ(result.outcome, pondra::LevelOutcome::Error);
+    EXPECT_EQ(result.error,
+              "named.replay:3: tap Dynamic/Quiz/Answer9: no \"Answer9\" in \"Dynamic/Quiz\" (it "
+              "holds Answer0, Answer1, Answer2, Answer3, WinParticle)");
+}
+
 TEST(LevelRunner, AnUnreadableReplayIsAnError) {
     pondra::LevelRunOptions options = FirstLevel();
     options.replayPath = fs::temp_directory_path() / "pondra_no_such_solution.replay";
