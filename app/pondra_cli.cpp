@@ -41,28 +41,39 @@ int Validate(const Options& options) {
     return report.ok() ? 0 : 1;
 }
 
-int Play(const Options& options) {
-    pondra_app::AppOptions o;
-    std::vector<std::string> rest;
+/// Reads "<mode>/<n>" and `words` - 1 more words with the options every level command takes
+/// into `run`; 0 when they are good, else the exit code after saying what is wrong.
+int ReadLevelCommand(const Options& options, size_t words, std::string_view usage,
+                     pondra_app::AppOptions& o, std::vector<std::string>& rest,
+                     pondra::LevelRunOptions& run) {
     std::string error;
-    if (!pondra_app::ParseAppOptions(options.args, o, rest, error) || rest.size() != 1) {
-        std::cerr << "usage: pondra-cli play <mode>/<n> [--replay <file>] [--frames <n>] "
-                     "[--screenshot <file.png>] "
-                     "[--seed <n>] [--lang <code>]\n";
+    if (!pondra_app::ParseAppOptions(options.args, o, rest, error) || rest.size() != words) {
+        std::cerr << "usage: pondra-cli " << usage << "\n";
         if (!error.empty()) std::cerr << "pondra-cli: " << error << "\n";
         return 2;
     }
-    pondra::LevelRunOptions run;
     if (!pondra::ParseLevelArgument(rest[0], run.level, run.mode, error)) {
         std::cerr << "pondra-cli: " << error << "\n";
         return 2;
     }
-    run.replayPath = o.replay;
     if (o.frames > 0) run.maxFrames = o.frames;
-    run.screenshotPath = o.screenshot;
     run.seed = o.seed.value_or(1);
     run.contentRoot = o.content;
     if (!o.lang.empty()) run.lang = o.lang;
+    return 0;
+}
+
+int Play(const Options& options) {
+    pondra_app::AppOptions o;
+    std::vector<std::string> rest;
+    pondra::LevelRunOptions run;
+    if (int bad = ReadLevelCommand(options, 1,
+                                   "play <mode>/<n> [--replay <file>] [--frames <n>] "
+                                   "[--screenshot <file.png>] [--seed <n>] [--lang <code>]",
+                                   o, rest, run))
+        return bad;
+    run.replayPath = o.replay;
+    run.screenshotPath = o.screenshot;
     pondra::LevelRunResult result = pondra::RunLevel(run);
     std::cout << rest[0] << ": " << pondra::OutcomeName(result.outcome) << " after "
               << result.frames << " frames\n";
@@ -74,28 +85,19 @@ int Play(const Options& options) {
 int NameReplayCommand(const Options& options) {
     pondra_app::AppOptions o;
     std::vector<std::string> rest;
-    std::string error;
-    if (!pondra_app::ParseAppOptions(options.args, o, rest, error) || rest.size() != 3) {
-        std::cerr << "usage: pondra-cli name-replay <mode>/<n> <recorded.replay> <named.replay> "
-                     "[--frames <n>] [--seed <n>] [--lang <code>]\n";
-        if (!error.empty()) std::cerr << "pondra-cli: " << error << "\n";
-        return 2;
-    }
     pondra::LevelRunOptions run;
-    if (!pondra::ParseLevelArgument(rest[0], run.level, run.mode, error)) {
-        std::cerr << "pondra-cli: " << error << "\n";
-        return 2;
-    }
+    if (int bad = ReadLevelCommand(options, 3,
+                                   "name-replay <mode>/<n> <recorded.replay> <named.replay> "
+                                   "[--frames <n>] [--seed <n>] [--lang <code>]",
+                                   o, rest, run))
+        return bad;
+    std::string error;
     eng::Replay recorded;
     std::vector<std::string> errors;
     if (!eng::LoadReplayFile(rest[1], recorded, errors)) {
         for (const std::string& e : errors) std::cerr << e << "\n";
         return 1;
     }
-    if (o.frames > 0) run.maxFrames = o.frames;
-    run.seed = o.seed.value_or(1);
-    run.contentRoot = o.content;
-    if (!o.lang.empty()) run.lang = o.lang;
     pondra::ReplayNaming naming = pondra::NameReplay(run, recorded);
     if (!naming.error.empty() && naming.named.events.empty() && naming.named.gestures.empty()) {
         std::cerr << rest[0] << ": " << naming.error << "\n";

@@ -8,6 +8,7 @@
 #include "engine/platform/host.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/render_system.h"
+#include "tests/engine/platform/headless_host.h"
 
 namespace {
 
@@ -18,13 +19,9 @@ struct PlaygroundRun {
 
 PlaygroundRun StartPlayground(bool withReplay) {
     eng::RegisterEngineComponents();
-    eng::HostOptions options;
-    options.offscreen = true;
-    options.audio = false;
-    options.contentRoot = std::filesystem::path(PONDRA_SOURCE_DIR) / "content";
     std::string error;
     PlaygroundRun run;
-    run.host = eng::Host::Create(options, error);
+    run.host = platform_test::StartHeadlessHost(error);
     EXPECT_TRUE(run.host) << error;
     if (!run.host) return run;
     std::vector<eng::LoadError> errors;
@@ -34,7 +31,7 @@ PlaygroundRun StartPlayground(bool withReplay) {
     if (root) run.apple = &root->transform().Find("Apple")->gameObject();
     if (withReplay) {
         EXPECT_TRUE(
-            run.host->PlayReplay(options.contentRoot / "scenes/playground_drag.replay", error))
+            run.host->PlayReplay(run.host->contentRoot() / "scenes/playground_drag.replay", error))
             << error;
     }
     return run;

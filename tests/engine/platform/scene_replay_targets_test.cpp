@@ -2,12 +2,11 @@
 // that finds nothing says, and which presses a recording can name.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/data/template_builder.h"
 #include "engine/platform/engine_components.h"
 #include "engine/platform/host.h"
 #include "engine/platform/scene_replay_targets.h"
+#include "tests/engine/platform/headless_host.h"
 
 namespace {
 
@@ -59,12 +58,8 @@ class SceneReplayTargetsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         eng::RegisterEngineComponents();
-        eng::HostOptions options;
-        options.offscreen = true;
-        options.audio = false;
-        options.contentRoot = std::filesystem::path(PONDRA_SOURCE_DIR) / "content";
         std::string error;
-        host = eng::Host::Create(options, error);
+        host = platform_test::StartHeadlessHost(error);
         ASSERT_TRUE(host) << error;
         eng::TemplateResult built = eng::BuildTemplateFromText(host->world(), kScene, "scene");
         ASSERT_TRUE(built.ok()) << built.errors.front().ToString();

@@ -2,12 +2,12 @@
 // it: what the components hear for each sequence of window changes.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/scene.h"
 #include "engine/platform/host.h"
+#include "tests/engine/platform/headless_host.h"
 
 namespace {
 
@@ -34,12 +34,8 @@ struct ChangeCase {
 class WindowPauseTest : public ::testing::TestWithParam<ChangeCase> {
   protected:
     void SetUp() override {
-        eng::HostOptions options;
-        options.offscreen = true;
-        options.audio = false;
-        options.contentRoot = std::filesystem::path(PONDRA_SOURCE_DIR) / "content";
         std::string error;
-        host = eng::Host::Create(options, error);
+        host = platform_test::StartHeadlessHost(error);
         ASSERT_TRUE(host) << error;
         log = host->world().CreateObject("log")->AddComponent<AppStateLog>();
         host->RunHeadless(1);
