@@ -56,6 +56,10 @@ ReplayPlayer& InputSystem::Play(Replay replay) {
 
 InputRecorder& InputSystem::StartRecording(std::optional<uint64_t> seed) {
     recorder_ = std::make_unique<InputRecorder>(screenSize(), seed);
+    // A phone already tilted when recording starts must play back tilted: the first frame
+    // carries the acceleration unless it is the resting one every run starts from.
+    if (input_.acceleration_ != Input::kRestingAcceleration)
+        recorder_->Record(InputEvent::Acceleration(input_.acceleration_));
     return *recorder_;
 }
 

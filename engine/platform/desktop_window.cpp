@@ -27,8 +27,31 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const std::string& title, int
     return std::unique_ptr<DesktopWindow>(new DesktopWindow(w));
 }
 
+DesktopWindow::DesktopWindow(SDL_Window* window)
+    : window_(window), lastPump_(std::chrono::steady_clock::now()) {
+    OpenAccelerometer();
+}
+
 DesktopWindow::~DesktopWindow() {
+    if (accelerometer_) {
+        SDL_SensorClose(accelerometer_);
+        SDL_QuitSubSystem(SDL_INIT_SENSOR);
+    }
     if (window_) SDL_DestroyWindow(window_);
+}
+
+void DesktopWindow::OpenAccelerometer() {
+    if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return;
+    for (int i = 0; i < SDL_NumSensors(); ++i) {
+        if (SDL_SensorGetDeviceType(i) != SDL_SENSOR_ACCEL) continue;
+        if (SDL_Sensor* sensor = SDL_SensorOpen(i)) {
+            accelerometer_ = sensor;
+            accelerometerId_ = SDL_SensorGetInstanceID(sensor);
+            LogInfo("accelerometer: ", SDL_SensorGetName(sensor));
+            return;
+        }
+    }
+    SDL_QuitSubSystem(SDL_INIT_SENSOR);
 }
 
 Vec2 DesktopWindow::DrawableSize() const {
@@ -61,6 +84,9 @@ bool DesktopWindow::PumpEvents(std::vector<InputEvent>& out, std::vector<WindowC
                         changes.push_back(WindowChange::FocusGained);
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
+                        // The input system lets go of everything held; so do the devices.
+                        pointers_.ReleaseAll();
+                        motion_.ReleaseAll();
                         changes.push_back(WindowChange::FocusLost);
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
@@ -85,31 +111,38 @@ bool DesktopWindow::PumpEvents(std::vector<InputEvent>& out, std::vector<WindowC
                 changes.push_back(WindowChange::Restored);
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT) {
-                    mouseDown_ = true;
-                    out.push_back(InputEvent::PointerDown(0, ToPixels(e.button.x, e.button.y)));
-                }
+            case SDL_MOUSEBUTTONUP: {
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;  // a finger, seen as one already
+                if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT)
+                    break;
+                auto button = e.button.button == SDL_BUTTON_LEFT ? DesktopPointers::Button::Left
+                                                                 : DesktopPointers::Button::Right;
+                Vec2 at = ToPixels(e.button.x, e.button.y);
+                if (e.type == SDL_MOUSEBUTTONDOWN)
+                    pointers_.MouseDown(button, at, out);
+                else
+                    pointers_.MouseUp(button, at, out);
                 break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
-                    mouseDown_ = false;
-                    out.push_back(InputEvent::PointerUp(0, ToPixels(e.button.x, e.button.y)));
-                }
-                break;
+            }
             case SDL_MOUSEMOTION:
-                out.push_back(InputEvent::PointerMove(0, ToPixels(e.motion.x, e.motion.y)));
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                pointers_.MouseMove(ToPixels(e.motion.x, e.motion.y), out);
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                int id = 1 + static_cast<int>(e.tfinger.fingerId % 15);
+                // A finger is told apart by its touch device and its number on that device.
+                // (Unsigned, so that the mix wraps instead of overflowing.)
+                auto finger =
+                    static_cast<int64_t>(static_cast<uint64_t>(e.tfinger.touchId) * 1'000'003u ^
+                                         static_cast<uint64_t>(e.tfinger.fingerId));
                 Vec2 p{e.tfinger.x * size.x, e.tfinger.y * size.y};
                 if (e.type == SDL_FINGERDOWN)
-                    out.push_back(InputEvent::PointerDown(id, p));
+                    pointers_.TouchDown(finger, p, out);
                 else if (e.type == SDL_FINGERUP)
-                    out.push_back(InputEvent::PointerUp(id, p));
+                    pointers_.TouchUp(finger, p, out);
                 else
-                    out.push_back(InputEvent::PointerMove(id, p));
+                    pointers_.TouchMove(finger, p, out);
                 break;
             }
             case SDL_KEYDOWN:
@@ -117,13 +150,32 @@ bool DesktopWindow::PumpEvents(std::vector<InputEvent>& out, std::vector<WindowC
                 if (e.key.repeat) break;
                 std::string name = CanonicalKeyName(SDL_GetKeyName(e.key.keysym.sym));
                 if (!IsValidKeyName(name)) break;
-                out.push_back(e.type == SDL_KEYDOWN ? InputEvent::KeyDown(name)
-                                                    : InputEvent::KeyUp(name));
+                InputEvent key =
+                    e.type == SDL_KEYDOWN ? InputEvent::KeyDown(name) : InputEvent::KeyUp(name);
+                SDL_Keycode code = e.key.keysym.sym;
+                if (code == SDLK_LCTRL || code == SDLK_RCTRL)
+                    pointers_.MirrorKey(e.type == SDL_KEYDOWN, out);
+                if (!accelerometer_) motion_.Key(key);
+                out.push_back(std::move(key));
                 break;
             }
+            case SDL_SENSORUPDATE:
+                if (e.sensor.which == accelerometerId_)
+                    sensed_ = AccelerationFromSensor(e.sensor.data);
+                break;
             default:
                 break;
         }
+    }
+
+    auto now = std::chrono::steady_clock::now();
+    float dt = std::chrono::duration<float>(now - lastPump_).count();
+    lastPump_ = now;
+    if (accelerometer_) {
+        if (sensed_) out.push_back(InputEvent::Acceleration(*sensed_));
+        sensed_.reset();
+    } else if (std::optional<Vec3> g = motion_.Advance(dt)) {
+        out.push_back(InputEvent::Acceleration(*g));
     }
     return open;
 }

@@ -1,15 +1,21 @@
-// The desktop window: a resizable portrait SDL window whose mouse, touch and keyboard
-// events become the engine's input events, and whose focus and minimise changes are reported.
+// The desktop window: a resizable portrait SDL window whose mouse, touch, keyboard and
+// accelerometer events become the engine's input events, and whose focus and minimise
+// changes are reported. Without an accelerometer, the arrow keys tilt and S shakes.
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/input/input_event.h"
+#include "engine/platform/desktop_motion.h"
+#include "engine/platform/desktop_pointers.h"
 
 struct SDL_Window;
+struct _SDL_Sensor;
 
 namespace eng {
 
@@ -30,17 +36,28 @@ class DesktopWindow {
     Vec2 DrawableSize() const;
 
     /// Moves the window's pending events into `out`, and focus, minimise and restore into
-    /// `changes`. Returns false once the player closed the window. Mouse positions are
-    /// converted to drawable pixels; the left button is pointer 0, fingers are pointers 1 and
-    /// up; Escape arrives as the "Escape" key.
+    /// `changes`. Returns false once the player closed the window. Positions are drawable
+    /// pixels; the mouse buttons, Ctrl and touch fingers become pointers as DesktopPointers
+    /// says; Escape arrives as the "Escape" key; the acceleration comes from the device's
+    /// accelerometer, else from the keys, whenever it changed.
     bool PumpEvents(std::vector<InputEvent>& out, std::vector<WindowChange>& changes);
 
+    /// An accelerometer was found; the keys then neither tilt nor shake.
+    bool hasAccelerometer() const { return accelerometer_ != nullptr; }
+    const DesktopPointers& pointers() const { return pointers_; }
+
   private:
-    explicit DesktopWindow(SDL_Window* window) : window_(window) {}
+    explicit DesktopWindow(SDL_Window* window);
     Vec2 ToPixels(int x, int y) const;
+    void OpenAccelerometer();
 
     SDL_Window* window_ = nullptr;
-    bool mouseDown_ = false;
+    _SDL_Sensor* accelerometer_ = nullptr;
+    int accelerometerId_ = -1;
+    std::optional<Vec3> sensed_;
+    DesktopPointers pointers_;
+    DesktopMotion motion_;
+    std::chrono::steady_clock::time_point lastPump_;
 };
 
 }  // namespace eng

@@ -4,6 +4,8 @@
 #include "engine/input/input.h"
 #include "engine/physics/joints_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/platform/input_playground.h"
+#include "engine/platform/touch_markers.h"
 
 namespace eng {
 
@@ -32,7 +34,12 @@ void PointerDrag::OnMouseUp() {
 }
 
 void RegisterPlatformComponents() {
-    Registry::Global().Register<PointerDrag>("PointerDrag");
+    Registry& registry = Registry::Global();
+    registry.Register<PointerDrag>("PointerDrag");
+    registry.Register<TouchMarkers>("TouchMarkers");
+    registry.Register<PinchTransform>("PinchTransform");
+    registry.Register<TiltGravity>("TiltGravity");
+    registry.Register<InputReadout>("InputReadout");
 }
 
 }  // namespace eng

@@ -230,6 +230,23 @@ TEST_F(InputFixture, WorldPositionAndInterfaceTestUseTheServicesWhenPresent) {
     world.WithdrawService<eng::IMainCamera>(&camera);
 }
 
+TEST_F(InputFixture, OverTheInterfaceMeansTheFirstFingerNotTheSecond) {
+    input_test::FakeInterface canvas;  // the top 200 pixels
+    world.ProvideService<eng::IInterfaceHitTest>(&canvas);
+    Frame({Down(540, 1000, 0), Down(540, 100, 1)});
+    EXPECT_FALSE(input().IsPointerOverInterface());
+    EXPECT_TRUE(input().IsPointerOverInterface(input().GetTouch(1).position));
+    Frame({Up(540, 100, 1), Up(540, 1000, 0)});
+    Frame({Down(540, 100, 2), Down(540, 1000, 3)});
+    EXPECT_TRUE(input().IsPointerOverInterface());
+    // The first finger gone, the second does not take over: no jump to where it is.
+    Frame({Up(540, 100, 2)});
+    Frame({Move(540, 1100, 3)});
+    EXPECT_TRUE(input().IsPointerOverInterface());
+    EXPECT_FALSE(input().GetMouseButton(0));
+    world.WithdrawService<eng::IInterfaceHitTest>(&canvas);
+}
+
 TEST(InputWithoutSystem, AWorldWithoutInputReadsIdle) {
     eng::World world;
     world.Frame(1.0f / 60.0f);

@@ -134,4 +134,31 @@ TEST_F(PointerMessages, LosingFocusReleasesWithoutAButtonPress) {
     EXPECT_EQ(log, (Log{"a.Enter", "a.Down", "a.Up"}));
 }
 
+// ----- Two fingers: objects hear the first finger down, never the second -------------
+
+TEST_F(PointerMessages, ASecondFingerLiftedFirstLeavesThePressAlone) {
+    Place("a", {-3, -1, 2, 2});
+    Place("b", {1, -1, 2, 2});
+    Frame({Down(kOnA, kY, 0)});
+    Frame({Down(kOnB, kY, 1)});
+    Frame({Move(kOnB + 10, kY, 1)});
+    Frame({Up(kOnB + 10, kY, 1)});
+    EXPECT_EQ(log, (Log{"a.Enter", "a.Down", "a.Drag", "a.Drag", "a.Drag"}));
+    EXPECT_TRUE(input().GetMouseButton(0));
+    EXPECT_EQ(input().mousePosition(), (eng::Vec2{kOnA, kY}));
+    Frame({Up(kOnA, kY, 0)});
+    EXPECT_EQ(log, (Log{"a.Enter", "a.Down", "a.Drag", "a.Drag", "a.Drag", "a.Up", "a.Button"}));
+}
+
+TEST_F(PointerMessages, TheFirstFingerLiftedFirstEndsThePressAndTheSecondStaysSilent) {
+    Place("a", {-3, -1, 2, 2});
+    Place("b", {1, -1, 2, 2});
+    Frame({Down(kOnA, kY, 0), Down(kOnB, kY, 1)});
+    Frame({Up(kOnA, kY, 0)});
+    Frame({Move(kOnB + 10, kY, 1)});
+    Frame({Up(kOnB + 10, kY, 1)});
+    EXPECT_EQ(log, (Log{"a.Enter", "a.Down", "a.Up", "a.Button"}));
+    EXPECT_EQ(system.pointerMessages().pressed(), nullptr);
+}
+
 }  // namespace

@@ -143,4 +143,76 @@ TEST_F(ReplayPlayback, ARecordedSessionPlaysBackTheSame) {
     EXPECT_EQ(played, live);
 }
 
+/// Every touch of the frame with its place, and the acceleration: what a pinch or tilt
+/// mechanic reads.
+std::string Fingers(const eng::Input& in) {
+    std::string s =
+        "a" + std::to_string(in.acceleration().x) + "," + std::to_string(in.acceleration().y);
+    for (const eng::Touch& t : in.touches())
+        s += " " + std::to_string(t.fingerId) + ":" + std::to_string(static_cast<int>(t.phase)) +
+             "@" + std::to_string(t.position.x) + "," + std::to_string(t.position.y);
+    return s;
+}
+
+TEST_F(ReplayPlayback, APinchRecordedAndReplayedGivesTheSameTwoFingerEvents) {
+    system.SetScreenSize({1080, 1920});
+    system.StartRecording(3);
+    // Two fingers spread apart; the second finger goes up first, the first a frame later.
+    std::vector<std::vector<InputEvent>> session{
+        {Down(440, 960, 0)},
+        {Down(640, 960, 1)},
+        {Move(400, 960, 0), Move(680, 960, 1)},
+        {Move(340, 950, 0), Move(740, 970, 1)},
+        {Up(740, 970, 1)},
+        {Move(330, 950, 0)},
+        {Up(330, 950, 0)},
+        {},
+    };
+    std::vector<std::string> live;
+    for (const auto& events : session) {
+        Frame(events);
+        live.push_back(Fingers(input()));
+    }
+    eng::Replay parsed;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(eng::ParseReplay(eng::WriteReplay(system.StopRecording()), parsed, errors));
+
+    eng::World replayWorld;
+    eng::InputSystem& replaySystem = eng::InputSystem::Install(replayWorld);
+    replaySystem.SetScreenSize({1080, 1920});
+    replaySystem.Play(parsed);
+    std::vector<std::string> played;
+    while (!replaySystem.player()->finished()) {
+        replayWorld.Frame(1.0f / 60.0f);
+        played.push_back(Fingers(eng::Input::Of(replayWorld)));
+    }
+    EXPECT_EQ(played, live);
+    // Frame 4: finger 1 ended while finger 0 is still held.
+    EXPECT_NE(live[4].find(" 0:2@"), std::string::npos);  // Stationary
+    EXPECT_NE(live[4].find(" 1:3@"), std::string::npos);  // Ended
+}
+
+TEST_F(ReplayPlayback, ARecordingStartedOnATiltedPhonePlaysBackTilted) {
+    system.SetAcceleration({0.5f, -0.87f, 0.0f});
+    Frame();
+    system.StartRecording();
+    Frame();
+    Frame({InputEvent::Acceleration({0.7f, -0.71f, 0.0f})});
+    Frame();
+    eng::Replay recorded = system.StopRecording();
+    ASSERT_EQ(recorded.events.size(), 2u);
+    EXPECT_EQ(recorded.events[0],
+              (eng::ReplayEvent{0, InputEvent::Acceleration({0.5f, -0.87f, 0.0f})}));
+
+    eng::World replayWorld;
+    eng::InputSystem& replaySystem = eng::InputSystem::Install(replayWorld);
+    replaySystem.Play(recorded);
+    std::vector<float> xs;
+    while (!replaySystem.player()->finished()) {
+        replayWorld.Frame(1.0f / 60.0f);
+        xs.push_back(eng::Input::Of(replayWorld).acceleration().x);
+    }
+    EXPECT_EQ(xs, (std::vector<float>{0.5f, 0.7f, 0.7f}));
+}
+
 }  // namespace

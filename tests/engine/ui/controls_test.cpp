@@ -53,6 +53,30 @@ TEST_F(ButtonTest, ATapWithinOneFrameClicks) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ButtonTest, OnlyTheFirstFingerDownPressesButtons) {
+    auto finger = [this](bool down, int id, Vec2 at) {
+        input->Push(down ? eng::InputEvent::PointerDown(id, at)
+                         : eng::InputEvent::PointerUp(id, at));
+        Frames(1);
+    };
+    // A finger rests in the scene while a second one taps the button: no click, and the
+    // pointer is not over the interface.
+    finger(true, 0, {540, 1600});
+    finger(true, 1, {540, 960});
+    EXPECT_FALSE(eng::Input::Of(world).IsPointerOverInterface());
+    finger(false, 1, {540, 960});
+    finger(false, 0, {540, 1600});
+    EXPECT_EQ(clicks, 0);
+    // The button's finger first, then another one elsewhere that lifts first: one click.
+    finger(true, 0, {540, 960});
+    finger(true, 1, {540, 1600});
+    EXPECT_TRUE(eng::Input::Of(world).IsPointerOverInterface());
+    finger(false, 1, {540, 1600});
+    EXPECT_EQ(clicks, 0);
+    finger(false, 0, {540, 960});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ButtonTest, NoClickWhenNotInteractableInactiveOrInANonInteractableGroup) {
     button->SetInteractable(false);
     Tap({540, 960});

@@ -1,0 +1,89 @@
+// The input playground scenes run headless: a pinch scales and turns the cat, and a phone
+// turned upside down sends the balls to the roof.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/data/resources.h"
+#include "engine/input/input_system.h"
+#include "engine/input/replay_builder.h"
+#include "engine/platform/engine_components.h"
+#include "engine/platform/host.h"
+
+namespace {
+
+struct SceneRun {
+    std::unique_ptr<eng::Host> host;
+    eng::GameObject* root = nullptr;
+    eng::Transform& Find(const char* name) { return *root->transform().Find(name); }
+};
+
+SceneRun Start(const char* scene) {
+    eng::RegisterEngineComponents();
+    eng::HostOptions options;
+    options.offscreen = true;
+    options.audio = false;
+    options.contentRoot = std::filesystem::path(PONDRA_SOURCE_DIR) / "content";
+    std::string error;
+    SceneRun run;
+    run.host = eng::Host::Create(options, error);
+    EXPECT_TRUE(run.host) << error;
+    if (!run.host) return run;
+    std::vector<eng::LoadError> errors;
+    run.root = run.host->resources().Instantiate(scene, nullptr, &errors);
+    EXPECT_TRUE(run.root && errors.empty());
+    return run;
+}
+
+// The cat sits at world (0, 0.4): screen (540, 883) on the 1080 × 1920 picture.
+constexpr eng::Vec2 kCat{540.0f, 883.0f};
+
+TEST(PinchScene, TwoFingersAroundTheCatScaleAndTurnIt) {
+    SceneRun run = Start("Pinch");
+    ASSERT_TRUE(run.root);
+    eng::Transform& cat = run.Find("Cat");
+    eng::Replay replay;
+    replay.screen = eng::Vec2{1080, 1920};
+    eng::AppendPinch(replay, 2, kCat, 200.0f, 400.0f, 10);
+    // Then a second finger that circles a quarter turn around a resting one.
+    replay.Add(20, eng::InputEvent::PointerDown(0, kCat - eng::Vec2{100, 0}));
+    replay.Add(20, eng::InputEvent::PointerDown(1, kCat + eng::Vec2{100, 0}));
+    replay.Add(21, eng::InputEvent::PointerMove(1, kCat - eng::Vec2{100, 200}));
+    replay.Add(22, eng::InputEvent::PointerUp(1, kCat - eng::Vec2{100, 200}));
+    replay.Add(22, eng::InputEvent::PointerUp(0, kCat - eng::Vec2{100, 0}));
+    run.host->input().Play(replay);
+
+    run.host->RunHeadless(14);
+    EXPECT_NEAR(cat.localScale().x, 1.6f * 2.0f, 1e-3f);
+    EXPECT_NEAR(cat.localRotation(), 0.0f, 1e-3f);
+    run.host->RunHeadless(10);
+    // The line between the fingers turned from pointing right to pointing up on screen
+    // (up in the world too): a quarter turn counter-clockwise, and the gap stayed the same.
+    EXPECT_NEAR(cat.localRotation(), 90.0f, 1e-3f);
+    EXPECT_NEAR(cat.localScale().x, 1.6f * 2.0f, 1e-3f);
+}
+
+TEST(PinchScene, APinchBesideTheCatLeavesItAlone) {
+    SceneRun run = Start("Pinch");
+    ASSERT_TRUE(run.root);
+    eng::Replay replay;
+    replay.screen = eng::Vec2{1080, 1920};
+    eng::AppendPinch(replay, 2, {540, 1500}, 200.0f, 600.0f, 10);
+    run.host->input().Play(replay);
+    run.host->RunHeadless(16);
+    EXPECT_FLOAT_EQ(run.Find("Cat").localScale().x, 1.6f);
+}
+
+TEST(TiltScene, UpsideDownTheBallsFallToTheRoof) {
+    SceneRun run = Start("Tilt");
+    ASSERT_TRUE(run.root);
+    run.host->RunHeadless(90);
+    EXPECT_LT(run.Find("Basketball").position().y, -1.0f);  // resting on the floor or shelf
+    run.host->input().SetAcceleration({0.0f, 1.0f, 0.0f});
+    run.host->RunHeadless(120);
+    // Piled against the roof: every ball in the top half of the box (it spans -4 to 2.9).
+    for (const char* ball : {"Football", "Basketball", "Orange", "Apple", "Lemon"})
+        EXPECT_GT(run.Find(ball).position().y, 0.0f) << ball;
+}
+
+}  // namespace
