@@ -8,7 +8,7 @@
 #include "engine/platform/host.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/render_system.h"
-#include "tests/engine/platform/headless_host.h"
+#include "tests/engine/platform/scene_host.h"
 
 namespace {
 
@@ -18,18 +18,13 @@ struct PlaygroundRun {
 };
 
 PlaygroundRun StartPlayground(bool withReplay) {
-    eng::RegisterEngineComponents();
-    std::string error;
+    platform_test::SceneHost scene = platform_test::StartScene("Playground");
     PlaygroundRun run;
-    run.host = platform_test::StartHeadlessHost(error);
-    EXPECT_TRUE(run.host) << error;
+    run.host = std::move(scene.host);
     if (!run.host) return run;
-    std::vector<eng::LoadError> errors;
-    eng::GameObject* root = run.host->resources().Instantiate("Playground", nullptr, &errors);
-    EXPECT_TRUE(root);
-    EXPECT_TRUE(errors.empty());
-    if (root) run.apple = &root->transform().Find("Apple")->gameObject();
+    if (scene.root) run.apple = &scene.Find("Apple").gameObject();
     if (withReplay) {
+        std::string error;
         EXPECT_TRUE(
             run.host->PlayReplay(run.host->contentRoot() / "scenes/playground_drag.replay", error))
             << error;

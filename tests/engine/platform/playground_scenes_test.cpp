@@ -2,44 +2,19 @@
 // turned upside down sends the balls to the roof.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "engine/data/resources.h"
 #include "engine/input/input_system.h"
 #include "engine/input/replay_builder.h"
-#include "engine/platform/engine_components.h"
-#include "engine/platform/host.h"
+#include "tests/engine/platform/scene_host.h"
 
 namespace {
 
-struct SceneRun {
-    std::unique_ptr<eng::Host> host;
-    eng::GameObject* root = nullptr;
-    eng::Transform& Find(const char* name) { return *root->transform().Find(name); }
-};
-
-SceneRun Start(const char* scene) {
-    eng::RegisterEngineComponents();
-    eng::HostOptions options;
-    options.offscreen = true;
-    options.audio = false;
-    options.contentRoot = std::filesystem::path(PONDRA_SOURCE_DIR) / "content";
-    std::string error;
-    SceneRun run;
-    run.host = eng::Host::Create(options, error);
-    EXPECT_TRUE(run.host) << error;
-    if (!run.host) return run;
-    std::vector<eng::LoadError> errors;
-    run.root = run.host->resources().Instantiate(scene, nullptr, &errors);
-    EXPECT_TRUE(run.root && errors.empty());
-    return run;
-}
+using platform_test::StartScene;
 
 // The cat sits at world (0, 0.4): screen (540, 883) on the 1080 × 1920 picture.
 constexpr eng::Vec2 kCat{540.0f, 883.0f};
 
 TEST(PinchScene, TwoFingersAroundTheCatScaleAndTurnIt) {
-    SceneRun run = Start("Pinch");
+    platform_test::SceneHost run = StartScene("Pinch");
     ASSERT_TRUE(run.root);
     eng::Transform& cat = run.Find("Cat");
     eng::Replay replay;
@@ -64,7 +39,7 @@ TEST(PinchScene, TwoFingersAroundTheCatScaleAndTurnIt) {
 }
 
 TEST(PinchScene, APinchBesideTheCatLeavesItAlone) {
-    SceneRun run = Start("Pinch");
+    platform_test::SceneHost run = StartScene("Pinch");
     ASSERT_TRUE(run.root);
     eng::Replay replay;
     replay.screen = eng::Vec2{1080, 1920};
@@ -75,7 +50,7 @@ TEST(PinchScene, APinchBesideTheCatLeavesItAlone) {
 }
 
 TEST(TiltScene, UpsideDownTheBallsFallToTheRoof) {
-    SceneRun run = Start("Tilt");
+    platform_test::SceneHost run = StartScene("Tilt");
     ASSERT_TRUE(run.root);
     run.host->RunHeadless(90);
     EXPECT_LT(run.Find("Basketball").position().y, -1.0f);  // resting on the floor or shelf
