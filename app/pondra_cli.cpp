@@ -12,6 +12,7 @@
 #include "engine/data/content_validation.h"
 #include "engine/platform/engine_components.h"
 #include "game/game_start.h"
+#include "game/levels/level_catalogue.h"
 #include "game/levels/level_runner.h"
 #include "game/levels/level_runner_naming.h"
 
@@ -47,7 +48,20 @@ int ReadLevelCommand(const Options& options, size_t words, std::string_view usag
                      pondra_app::AppOptions& o, std::vector<std::string>& rest,
                      pondra::LevelRunOptions& run) {
     std::string error;
-    if (!pondra_app::ParseAppOptions(options.args, o, rest, error) || rest.size() != words) {
+    bool ok = pondra_app::ParseAppOptions(options.args, o, rest, error);
+    for (size_t i = 0; ok && i < rest.size(); ++i) {
+        if (rest[i] != "--ads") continue;
+        if (i + 1 >= rest.size() || (rest[i + 1] != "local" && rest[i + 1] != "none")) {
+            error = "--ads is local (our own, the banner on) or none";
+            ok = false;
+            break;
+        }
+        run.ads = rest[i + 1] == "local";
+        rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i),
+                   rest.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        --i;
+    }
+    if (!ok || rest.size() != words) {
         std::cerr << "usage: pondra-cli " << usage << "\n";
         if (!error.empty()) std::cerr << "pondra-cli: " << error << "\n";
         return 2;
@@ -60,6 +74,10 @@ int ReadLevelCommand(const Options& options, size_t words, std::string_view usag
     run.seed = o.seed.value_or(1);
     run.contentRoot = o.content;
     if (!o.lang.empty()) run.lang = o.lang;
+    if (o.width > 0) {
+        run.width = o.width;
+        run.height = o.height;
+    }
     return 0;
 }
 
@@ -69,7 +87,8 @@ int Play(const Options& options) {
     pondra::LevelRunOptions run;
     if (int bad = ReadLevelCommand(options, 1,
                                    "play <mode>/<n> [--replay <file>] [--frames <n>] "
-                                   "[--screenshot <file.png>] [--seed <n>] [--lang <code>]",
+                                   "[--screenshot <file.png>] [--size <w>x<h>] [--ads local|none] "
+                                   "[--seed <n>] [--lang <code>]",
                                    o, rest, run))
         return bad;
     run.replayPath = o.replay;
@@ -187,8 +206,8 @@ constexpr Command kCommands[] = {
     {"validate",
      "validate [<dir>]   check every template, text and replay under the content folder", Validate},
     {"play",
-     "play <mode>/<n> [--replay <file>] [--frames <n>] [--screenshot <file.png>] [--seed <n>]   "
-     "play one level headless; exit 0 on a win",
+     "play <mode>/<n> [--replay <file>] [--frames <n>] [--screenshot <file.png>] [--size <w>x<h>] "
+     "[--ads local|none] [--seed <n>]   play one level headless; exit 0 on a win",
      Play},
     {"solutions", "solutions [<dir>]  replay every level's solution, one line a level", Solutions},
     {"name-replay",
@@ -209,6 +228,7 @@ int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     pondra::RegisterGameComponents();
     eng::RegisterEngineContentChecks();
+    pondra::RegisterLevelCatalogueCheck();
     Options options{argv[0], std::vector<std::string>(argv + 2, argv + argc)};
     for (const Command& c : kCommands)
         if (std::strcmp(argv[1], c.name) == 0) return c.run(options);

@@ -65,6 +65,7 @@ Resources& ContentValidation::resources() {
 bool ContentCheck::AppliesTo(const std::filesystem::path& relative) const {
     if (!folder.empty() && (relative.begin() == relative.end() || *relative.begin() != folder))
         return false;
+    if (!fileName.empty() && relative.filename() != fileName) return false;
     return extension.empty() || relative.extension() == extension;
 }
 
@@ -105,9 +106,12 @@ ValidationReport ValidateContent(const std::filesystem::path& contentRoot) {
     for (const auto& path : files) {
         ContentFile file{path, path.lexically_relative(contentRoot),
                          path.lexically_normal().generic_string()};
+        bool named = std::any_of(checks.begin(), checks.end(), [&](const ContentCheck& c) {
+            return !c.fileName.empty() && c.AppliesTo(file.relative);
+        });
         bool checked = false;
         for (const auto& check : checks)
-            if (check.run && check.AppliesTo(file.relative)) {
+            if (check.run && check.AppliesTo(file.relative) && named == !check.fileName.empty()) {
                 check.run(file, validation, found);
                 checked = true;
             }

@@ -50,6 +50,9 @@ struct ContentCheck {
     std::string folder;     // first folder under the content root ("i18n"); empty for any
     std::string extension;  // with its dot (".replay"); empty for any
     Run run;
+    /// One kind of file known by its name ("catalogue.json"): the checks that name it are
+    /// the only ones such a file gets, the folder's general ones pass it by.
+    std::string fileName;
     bool AppliesTo(const std::filesystem::path& relative) const;
 };
 

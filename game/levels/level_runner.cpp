@@ -10,6 +10,8 @@
 #include "game/game_start.h"
 #include "game/levels/level_components.h"
 #include "game/mechanics/mechanics_components.h"
+#include "game/services/game_services.h"
+#include "game/services/local_ad_provider.h"
 
 namespace pondra {
 
@@ -76,6 +78,8 @@ LevelRunResult RunLevel(const LevelRunOptions& options) {
     hostOptions.audio = false;
     hostOptions.seed = options.seed;
     hostOptions.contentRoot = options.contentRoot;
+    hostOptions.offscreenWidth = options.width;
+    hostOptions.offscreenHeight = options.height;
     std::unique_ptr<eng::Host> host = eng::Host::Create(hostOptions, error);
     if (!host) return Fail("cannot start the engine: " + error);
 
@@ -85,6 +89,12 @@ LevelRunResult RunLevel(const LevelRunOptions& options) {
     start.lang = options.lang;
     start.level = std::string(ModeName(options.mode)) + "/" + std::to_string(options.level);
     if (!StartGame(*host, start, error)) return Fail("cannot start the game: " + error);
+    if (options.ads) {
+        // Before the main scene loads, so the advertising controller sees them.
+        GameServices services = GameServices::Offline();
+        services.ads = std::make_shared<LocalAdProvider>();
+        GameServices::Install(host->world(), std::move(services));
+    }
 
     LevelRunResult result;
     result.startFrames = host->RunHeadless(options.maxStartFrames, [&] {

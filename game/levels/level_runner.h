@@ -34,6 +34,12 @@ struct LevelRunOptions {
     int screenshotFrame = -1;
     /// The world's seed; a replay's own seed wins over it.
     uint64_t seed = 1;
+    /// The offscreen screen in pixels (portrait 9:16 unless asked otherwise).
+    int width = 1080;
+    int height = 1920;
+    /// Our own house advertisements, the banner under the level included; off, there is
+    /// no advertising at all.
+    bool ads = false;
     /// Empty: found the usual way (see eng::FindContentRoot).
     std::filesystem::path contentRoot;
     std::string lang = "en";

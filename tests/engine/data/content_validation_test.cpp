@@ -89,6 +89,22 @@ TEST_F(ContentValidationTest, ModulesAddChecksForTheirOwnFiles) {
     EXPECT_EQ(report.errors[0].file, Name("solutions/VizirIrav/Level 2.replay"));
 }
 
+TEST_F(ContentValidationTest, AFileKnownByNameGetsOnlyItsOwnCheck) {
+    // A list beside the level templates is not a template.
+    eng::AddContentCheck({"test lists", "levels", ".json",
+                          [](const eng::ContentFile& file, eng::ContentValidation&,
+                             std::vector<eng::LoadError>& out) {
+                              out.push_back({file.name, "", "seen by the list check"});
+                          },
+                          "list.json"});
+    content.Write("levels/VizirIrav/list.json", R"({"levels": []})");
+    eng::ValidationReport report = eng::ValidateContent(content.root());
+    EXPECT_EQ(report.filesChecked, 4u);
+    ASSERT_EQ(report.errors.size(), 1u);
+    EXPECT_EQ(report.errors[0].ToString(),
+              Name("levels/VizirIrav/list.json") + ":/: seen by the list check");
+}
+
 TEST_F(ContentValidationTest, AMissingContentFolderIsAnError) {
     eng::ValidationReport report = eng::ValidateContent(content.root() / "nowhere");
     EXPECT_FALSE(report.ok());

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/input/replay_builder.h"
+#include "engine/render/pixel_image.h"
 #include "game/levels/level_runner.h"
 
 namespace {
@@ -81,6 +82,30 @@ TEST(LevelRunner, ANameThatFindsNothingIsAnErrorWithItsLine) {
     EXPECT_EQ(result.error,
               "named.replay:3: tap Dynamic/Quiz/Answer9: no \"Answer9\" in \"Dynamic/Quiz\" (it "
               "holds Answer0, Answer1, Answer2, Answer3, WinParticle)");
+}
+
+TEST(LevelRunner, TheScreenHasTheSizeAskedForAndTheBannerWhenAdsAreOn) {
+    const fs::path picture = fs::temp_directory_path() / "pondra_level_runner_banner.png";
+    auto bottom = [&](bool ads) {
+        pondra::LevelRunOptions options = FirstLevel();
+        options.width = 1080;
+        options.height = 2340;
+        options.ads = ads;
+        options.maxFrames = 150;  // the banner loads in a moment
+        options.screenshotPath = picture;
+        fs::remove(picture);
+        pondra::LevelRunResult result = pondra::RunLevel(options);
+        EXPECT_TRUE(result.error.empty()) << result.error;
+        eng::PixelImage image = eng::PixelImage::Load(picture.string());
+        fs::remove(picture);
+        EXPECT_EQ(image.width, 1080);
+        EXPECT_EQ(image.height, 2340);
+        return image.width > 0 ? image.At(540, 2300) : eng::Color{};
+    };
+    // The level's light sky reaches the bottom edge without a banner; the banner is dark.
+    const eng::Color sky = bottom(false), banner = bottom(true);
+    EXPECT_GT(sky.r + sky.g + sky.b, 2.0f);
+    EXPECT_LT(banner.r + banner.g + banner.b, 1.0f);
 }
 
 TEST(LevelRunner, AnUnreadableReplayIsAnError) {
