@@ -42,6 +42,7 @@ std::vector<ContentCheck>& CheckList() {
     static std::vector<ContentCheck> checks = {
         {"scene templates", "levels", ".json", CheckSceneTemplate},
         {"screen templates", "scenes", ".json", CheckSceneTemplate},
+        {"prefabs", "prefabs", ".json", CheckSceneTemplate},
         {"text tables", "i18n", ".json", CheckTextTable},
     };
     return checks;

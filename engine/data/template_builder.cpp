@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <memory>
 
 #include "engine/core/registry.h"
@@ -13,12 +14,38 @@ namespace eng {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kObjectKeys = {
-    "name",     "tag",   "layer",      "active",   "position",
-    "rotation", "scale", "components", "children", "template"};
+constexpr std::array<std::string_view, 12> kObjectKeys = {
+    "name",  "tag",        "layer",    "active", "position", "rotation",
+    "scale", "components", "children", "prefab", "template", "overrides"};
+
+// What an override may change on an object of a prefab: the object's own keys, the fields
+// of its components (by type) and, below it, its children (by path).
+constexpr std::array<std::string_view, 9> kOverrideKeys = {
+    "name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"};
+
+template <size_t N>
+bool IsOneOf(const std::array<std::string_view, N>& keys, std::string_view key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
 
 bool IsObjectKey(std::string_view key) {
-    return std::find(kObjectKeys.begin(), kObjectKeys.end(), key) != kObjectKeys.end();
+    return IsOneOf(kObjectKeys, key);
+}
+
+std::string ChildNames(const Transform& parent) {
+    std::string names;
+    for (const Transform* child : parent.children())
+        names += (names.empty() ? "" : ", ") + child->gameObject().name();
+    return names.empty() ? "it has none" : "it has " + names;
+}
+
+/// The components of `object` by registered type name ("SpriteRenderer"), and those with
+/// their own names, for messages.
+std::string ComponentNames(const GameObject& object) {
+    std::string names;
+    for (const Component* c : object.GetComponents<Component>())
+        if (const ComponentType* type = c->type()) names += (names.empty() ? "" : ", ") + type->name;
+    return names.empty() ? "it has none" : "it has " + names;
 }
 
 /// Re-enters a node's JSON pointer when its turn comes, possibly frames after it was queued.
@@ -154,7 +181,16 @@ void TemplateBuilder::BuildObject(const PendingObject& pending) {
         }
 
     GameObject* object = nullptr;
-    if (auto t = node.find("template"); t != node.end()) object = CloneTemplate(*t, pending.parent);
+    auto prefab = node.find("prefab");
+    auto oldKey = node.find("template");  // the name prefabs had before they took overrides
+    if (prefab != node.end() && oldKey != node.end()) {
+        LoadContext::Scope s(ctx_, "template");
+        ctx_.Error("an object copies one prefab: \"prefab\" and \"template\" both given");
+    }
+    if (prefab == node.end()) prefab = oldKey;
+    if (prefab != node.end())
+        object = CloneTemplate(*prefab, pending.parent, prefab == oldKey ? "template" : "prefab");
+    const bool copied = object != nullptr;
     if (!object) object = world_.CreatePrototype("GameObject", pending.parent);
     if (!pending.parent) {
         root_ = object;
@@ -162,6 +198,15 @@ void TemplateBuilder::BuildObject(const PendingObject& pending) {
         ctx_.templateRoot = object;
     }
     ApplyObjectKeys(node, *object);
+    if (auto o = node.find("overrides"); o != node.end()) {
+        LoadContext::Scope s(ctx_, "overrides");
+        if (prefab == node.end())
+            ctx_.Error(
+                "\"overrides\" change the objects of a prefab, and this object has no "
+                "\"prefab\"");
+        else if (copied)  // a prefab that did not load has its own error already
+            ApplyOverride(*o, *object);
+    }
     if (auto c = node.find("components"); c != node.end()) AddComponents(*c, *object);
 
     auto children = node.find("children");
@@ -185,14 +230,16 @@ void TemplateBuilder::BuildObject(const PendingObject& pending) {
     }
 }
 
-GameObject* TemplateBuilder::CloneTemplate(const Json& pathValue, Transform* parent) {
-    LoadContext::Scope s(ctx_, "template");
+GameObject* TemplateBuilder::CloneTemplate(const Json& pathValue, Transform* parent,
+                                           std::string_view key) {
+    LoadContext::Scope s(ctx_, key);
     if (!pathValue.is_string()) {
         ctx_.Error("expected a resource path, found " + codec::TypeOf(pathValue));
         return nullptr;
     }
     if (!source_) {
-        ctx_.Error("\"template\" needs the template to be loaded through Resources");
+        ctx_.Error("\"" + std::string(key) +
+                   "\" needs the template to be loaded through Resources");
         return nullptr;
     }
     TemplateSource::Found found = source_->FindTemplate(pathValue.get<std::string>());
@@ -321,6 +368,11 @@ void TemplateBuilder::AddComponent(const Json& entry, GameObject& object) {
         }
     }
     Component* component = object.AddComponent(type->create());
+    ReadFields(entry, *type, *component, object);
+}
+
+void TemplateBuilder::ReadFields(const Json& entry, const ComponentType& type, Component& component,
+                                 GameObject& object) {
     ctx_.owner = &object;
     for (auto it = entry.begin(); it != entry.end(); ++it) {
         const std::string& key = it.key();
@@ -328,19 +380,123 @@ void TemplateBuilder::AddComponent(const Json& entry, GameObject& object) {
         LoadContext::Scope s(ctx_, key);
         if (key == "enabled") {
             if (it->is_boolean())
-                component->SetEnabled(it->get<bool>());
+                component.SetEnabled(it->get<bool>());
             else
                 ctx_.Error("expected true or false, found " + codec::TypeOf(*it));
             continue;
         }
-        const FieldInfo* field = type->FindField(key);
+        const FieldInfo* field = type.FindField(key);
         if (!field) {
-            ctx_.Error(type->name + " has no field \"" + key + "\" (" + FieldNames(*type) + ")");
+            ctx_.Error(type.name + " has no field \"" + key + "\" (" + FieldNames(type) + ")");
             continue;
         }
-        field->read(*component, *it, ctx_);
+        field->read(component, *it, ctx_);
     }
     ctx_.owner = nullptr;
+}
+
+void TemplateBuilder::ApplyOverride(const Json& node, GameObject& object) {
+    if (!node.is_object()) {
+        ctx_.Error(
+            "expected an override {\"position\": ..., \"components\": {...}, "
+            "\"children\": {...}}, found " +
+            codec::TypeOf(node));
+        return;
+    }
+    for (auto it = node.begin(); it != node.end(); ++it)
+        if (!IsOneOf(kOverrideKeys, it.key())) {
+            LoadContext::Scope s(ctx_, it.key());
+            ctx_.Error(
+                "an override changes name, tag, layer, active, position, rotation, "
+                "scale, components and children, not \"" +
+                it.key() + "\"");
+        }
+    ApplyObjectKeys(node, object);
+    if (auto components = node.find("components"); components != node.end()) {
+        LoadContext::Scope s(ctx_, "components");
+        if (!components->is_object())
+            ctx_.Error(
+                "expected the components to change by type, {\"SpriteRenderer\": "
+                "{...}}, found " +
+                codec::TypeOf(*components));
+        else
+            for (auto it = components->begin(); it != components->end(); ++it) {
+                LoadContext::Scope c(ctx_, it.key());
+                OverrideComponent(it.key(), *it, object);
+            }
+    }
+    if (auto children = node.find("children"); children != node.end()) {
+        LoadContext::Scope s(ctx_, "children");
+        if (!children->is_object()) {
+            ctx_.Error("expected the children to change by path, {\"Picture\": {...}}, found " +
+                       codec::TypeOf(*children));
+            return;
+        }
+        for (auto it = children->begin(); it != children->end(); ++it) {
+            LoadContext::Scope c(ctx_, it.key());
+            Transform* child = it.key().empty() ? nullptr : object.transform().Find(it.key());
+            if (!child) {
+                ctx_.Error("\"" + object.name() + "\" has no child \"" + it.key() + "\" (" +
+                           ChildNames(object.transform()) + ")");
+                continue;
+            }
+            ApplyOverride(*it, child->gameObject());
+        }
+    }
+}
+
+void TemplateBuilder::OverrideComponent(std::string_view key, const Json& fields,
+                                        GameObject& object) {
+    // "SpriteRenderer" for the only one of its type, "SpriteRenderer[1]" for the second.
+    std::string_view typeName = key;
+    size_t index = 0;
+    bool indexed = false;
+    if (size_t open = key.find('['); open != std::string_view::npos && key.ends_with(']')) {
+        typeName = key.substr(0, open);
+        std::string_view digits = key.substr(open + 1, key.size() - open - 2);
+        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+        indexed = ec == std::errc() && end == digits.data() + digits.size() && !digits.empty();
+        if (!indexed) {
+            ctx_.Error("\"" + std::string(key) +
+                       "\" is not a component: a type, or a type and "
+                       "its place among those of the object, \"SpriteRenderer[1]\"");
+            return;
+        }
+    }
+    const ComponentType* type = Registry::Global().Find(typeName);
+    if (!type) {
+        ctx_.Error("unknown component type \"" + std::string(typeName) + "\"");
+        return;
+    }
+    std::vector<Component*> matching;
+    for (Component* c : object.GetComponents<Component>())
+        if (c->type() == type) matching.push_back(c);
+    if (matching.empty()) {
+        ctx_.Error("\"" + object.name() + "\" has no " + type->name + " (" +
+                   ComponentNames(object) + ")");
+        return;
+    }
+    if (!indexed && matching.size() > 1) {
+        ctx_.Error("\"" + object.name() + "\" has " + std::to_string(matching.size()) + " " +
+                   type->name + " components: say which, " + type->name + "[0] to " + type->name +
+                   "[" + std::to_string(matching.size() - 1) + "]");
+        return;
+    }
+    if (index >= matching.size()) {
+        ctx_.Error("\"" + object.name() + "\" has " + std::to_string(matching.size()) + " " +
+                   type->name + (matching.size() == 1 ? " component" : " components"));
+        return;
+    }
+    if (!fields.is_object()) {
+        ctx_.Error("expected the fields to change, found " + codec::TypeOf(fields));
+        return;
+    }
+    if (fields.contains("type")) {
+        LoadContext::Scope s(ctx_, "type");
+        ctx_.Error("an override changes fields; the type is the key above");
+        return;
+    }
+    ReadFields(fields, *type, *matching[index], object);
 }
 
 void TemplateBuilder::Finish() {

@@ -1,6 +1,24 @@
 // Turns a "pondra-scene/1" document into a prototype tree: objects with their transforms,
-// components and fields, nested templates, and references resolved once the tree exists.
-// A builder can work in slices (a few objects per frame) for loading behind a progress bar.
+// components and fields, prefabs, and references resolved once the tree exists. A builder
+// can work in slices (a few objects per frame) for loading behind a progress bar.
+//
+// An object with "prefab" (the older name "template" still works) is a copy of another
+// template's root, found by resource path (content/prefabs/AnswerButton.json is
+// "prefabs/AnswerButton"), so that a level file says only what differs:
+//
+//   {"prefab": "prefabs/AnswerButton", "name": "Answer2", "position": [-1.3, -1.95],
+//    "overrides": {
+//      "components": {"SubmitLevel91": {"isCorrect": true}},
+//      "children": {"Picture": {"components": {"SpriteRenderer": {"sprite": "emoji:🐧"}}},
+//                   "Tick/Glow": {"active": false}}},
+//    "components": [...], "children": [...]}
+//
+// The copy's own keys (name, tag, layer, active, position, rotation, scale) replace the
+// prefab root's. "overrides" changes what the prefab holds: the fields of its components by
+// type ("SpriteRenderer[1]" for the second of two), and its children by path, each with the
+// same keys again. "components" and "children" add new ones after the prefab's. An override
+// that finds nothing to change is an error with its JSON pointer; a prefab that leads back
+// to itself is refused.
 #pragma once
 
 #include <limits>
@@ -15,8 +33,10 @@
 namespace eng {
 
 class World;
+class Component;
 class GameObject;
 class Transform;
+struct ComponentType;
 
 inline constexpr std::string_view kSceneFormat = "pondra-scene/1";
 
@@ -63,10 +83,14 @@ class TemplateBuilder {
     };
     void Begin();
     void BuildObject(const PendingObject& pending);
-    GameObject* CloneTemplate(const Json& pathValue, Transform* parent);
+    GameObject* CloneTemplate(const Json& pathValue, Transform* parent, std::string_view key);
     void ApplyObjectKeys(const Json& node, GameObject& object);
+    void ApplyOverride(const Json& node, GameObject& object);
+    void OverrideComponent(std::string_view key, const Json& fields, GameObject& object);
     void AddComponents(const Json& list, GameObject& object);
     void AddComponent(const Json& entry, GameObject& object);
+    void ReadFields(const Json& entry, const ComponentType& type, Component& component,
+                    GameObject& object);
     void Finish();
 
     World& world_;
