@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/polygon_decomposition.h"
+#include "engine/geometry/polygon_decomposition.h"
 
 namespace eng {
 

@@ -10,6 +10,7 @@
 #include "engine/physics/physics_components.h"
 #include "engine/platform/pointer_drag.h"
 #include "engine/render/render_components.h"
+#include "engine/slicing/slicing_components.h"
 #include "engine/text/text_components.h"
 #include "engine/ui/ui_components.h"
 
@@ -19,6 +20,7 @@ void RegisterEngineComponents() {
     RegisterInputComponents();
     RegisterPhysicsComponents();
     RegisterRenderComponents();
+    RegisterSlicingComponents();
     RegisterTextComponents();
     RegisterUiComponents();
     RegisterAudioComponents();

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/polygon_sprite_renderer.h"
 #include "engine/render/sprite_frame_animation.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
@@ -16,6 +17,7 @@ void RegisterRenderComponents() {
     auto& registry = Registry::Global();
     registry.Register<Camera>("Camera");
     registry.Register<SpriteRenderer>("SpriteRenderer");
+    registry.Register<PolygonSpriteRenderer>("PolygonSpriteRenderer");
     registry.Register<LineRenderer>("LineRenderer");
     registry.Register<TrailRenderer>("TrailRenderer");
     registry.Register<ParticleSystem>("ParticleSystem");

@@ -34,6 +34,8 @@ class Sprite {
     /// The JSON it was read from, written back when a template is saved.
     const Json& description() const { return description_; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
+    /// The vector shape it was drawn from, for Shape sprites; null for pictures.
+    const ShapeDesc* shape() const { return source_ == SpriteSource::Shape ? &shape_ : nullptr; }
 
     /// The picture (made on first call). A failed one is a magenta stand-in.
     const PixelImage& pixels() const;

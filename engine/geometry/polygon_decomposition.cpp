@@ -1,6 +1,6 @@
 // Ear clipping into triangles, then greedy merging of neighbours while the union stays
 // convex and small: few pieces for the common outlines, any simple outline accepted.
-#include "engine/physics/polygon_decomposition.h"
+#include "engine/geometry/polygon_decomposition.h"
 
 #include <algorithm>
 #include <cmath>

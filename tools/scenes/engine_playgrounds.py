@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Writes the engine's playground scenes under content/scenes/: Slice, Dig and Draw.
+
+Each scene is a bare engine scene (`build/pondra --scene <Name>`) that shows one facility
+with the mouse: run this script after changing it; the JSON it writes is committed.
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+
+
+def rounded(size, fill, radius=0.15, **extra):
+    shape = {"shape": "rounded-rect", "size": list(size), "radius": radius, "fill": fill}
+    shape.update(extra)
+    return shape
+
+
+def camera(background):
+    return {
+        "name": "Main Camera",
+        "tag": "MainCamera",
+        "position": [0, 0, -10],
+        "components": [{"type": "Camera", "orthographicSize": 5,
+                        "backgroundColor": background, "isMain": True}],
+    }
+
+
+def title(text, y=4.2, colour="#1d3557"):
+    return {"name": "Title", "position": [0, y],
+            "components": [{"type": "TextMesh", "text": text, "fontSize": 0.38, "color": colour}]}
+
+
+def wall(name, position, size, fill, order=1, **collider):
+    box = {"type": "BoxCollider2D", "size": list(size)}
+    box.update(collider)
+    return {"name": name, "position": list(position),
+            "components": [{"type": "SpriteRenderer", "sprite": rounded(size, fill),
+                            "sortingOrder": order}, box]}
+
+
+def room(fill_ground="#6a994e", fill_walls="#a7c957"):
+    return [wall("Ground", (0, -4.6), (5.6, 0.6), fill_ground),
+            wall("Left Wall", (-2.95, 0), (0.3, 10), fill_walls),
+            wall("Right Wall", (2.95, 0), (0.3, 10), fill_walls)]
+
+
+def body(**fields):
+    component = {"type": "Rigidbody2D", "bodyType": "Dynamic"}
+    component.update(fields)
+    return component
+
+
+def rope_and_candy(x, top, links):
+    objects = []
+    link_length = 0.28
+    for i in range(links):
+        y = top - link_length * (i + 0.5)
+        hinge = {"type": "HingeJoint2D", "anchor": [0, link_length / 2]}
+        if i > 0:
+            hinge["connectedBody"] = "/Rope %d" % i
+        objects.append({"name": "Rope %d" % (i + 1), "position": [x, y], "layer": "Water",
+                        "components": [
+                            {"type": "SpriteRenderer", "sortingOrder": 1,
+                             "sprite": rounded((0.09, link_length + 0.04), "#7f5539", 0.04)},
+                            body(useAutoMass=True, angularDrag=0.5),
+                            {"type": "BoxCollider2D", "size": [0.09, link_length],
+                             "density": 0.5},
+                            {"type": "Sliceable", "density": 0.5, "minPieceArea": 0.004},
+                            hinge]})
+    bottom = top - link_length * links
+    objects.append({"name": "Candy", "position": [x, bottom - 0.3], "layer": "Water",
+                    "components": [
+                        {"type": "SpriteRenderer", "sprite": "emoji:🍬", "sortingOrder": 2},
+                        body(useAutoMass=True),
+                        {"type": "Sliceable", "addCollider": True},
+                        {"type": "HingeJoint2D", "anchor": [0, 0.3],
+                         "connectedBody": "/Rope %d" % links}]})
+    return objects
+
+
+def slice_scene():
+    def fruit(name, emoji, position, rotation=0, density=1.0):
+        return {"name": name, "position": list(position), "rotation": rotation, "layer": "Water",
+                "components": [
+                    {"type": "SpriteRenderer", "sprite": "emoji:" + emoji, "sortingOrder": 2},
+                    body(useAutoMass=True),
+                    {"type": "Sliceable", "addCollider": True, "density": density}]}
+
+    def shape(name, sprite, position, rotation=0):
+        return {"name": name, "position": list(position), "rotation": rotation, "layer": "Water",
+                "components": [
+                    {"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": 2},
+                    body(useAutoMass=True),
+                    {"type": "Sliceable", "addCollider": True}]}
+
+    children = [camera("#fdf0d5"), title("Swipe to slice")]
+    children += room("#c97c5d", "#e3b27a")
+    children += [
+        wall("Shelf", (-1.2, -1.0), (2.4, 0.3), "#8d5a3b"),
+        fruit("Watermelon", "🍉", (-1.6, -0.3), 0, 1.2),
+        fruit("Pineapple", "🍍", (-0.6, -0.2), 0, 0.9),
+        fruit("Bread", "🍞", (1.4, -3.7)),
+        fruit("Cheese", "🧀", (0.1, -3.7), 10),
+        shape("Cake", rounded((1.6, 0.8), "#f4a3c0", 0.2, outline="#b5477a", outlineWidth=0.06),
+              (-1.5, -3.85)),
+        shape("Orange", {"shape": "circle", "size": [1.0, 1.0], "fill": "#f8961e",
+                         "outline": "#c0580f", "outlineWidth": 0.05}, (1.5, -2.5)),
+        # A sign on a hinge: the piece under the hinge keeps hanging.
+        {"name": "Sign", "position": [1.3, 1.8], "layer": "Water",
+         "components": [
+             {"type": "SpriteRenderer", "sortingOrder": 2,
+              "sprite": rounded((2.0, 0.9), "#ffd166", 0.12, outline="#a06b00",
+                                outlineWidth=0.05)},
+             body(useAutoMass=True),
+             {"type": "Sliceable", "addCollider": True},
+             {"type": "HingeJoint2D", "anchor": [-0.85, 0.35]}]},
+        # A candy on a rope of sliceable links: a stroke through the rope lets it drop.
+        *rope_and_candy(-1.3, 3.9, 6),
+        {"name": "Slicer",
+         "components": [{"type": "SpriteSlicer", "layers": 16, "cutJoints": True,
+                         "lineWidth": 0.07, "lineColor": "#ffffff"}]},
+    ]
+    return {"format": "pondra-scene/1", "root": {"name": "Slice", "children": children}}
+
+
+def write(name, scene):
+    path = os.path.join(ROOT, "content", "scenes", name + ".json")
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(scene, f, indent=2, ensure_ascii=False)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    write("Slice", slice_scene())
