@@ -135,6 +135,22 @@ std::shared_ptr<Texture> RenderBackend::CreateTexture(const uint8_t* rgba, int w
     return std::make_shared<Texture>(texture, width, height, std::weak_ptr<void>(alive_));
 }
 
+void RenderBackend::UpdateTexture(Texture& texture, const PixelImage& image, PixelRect r) {
+    SDL_Texture* handle = texture.handle();
+    if (!handle || image.width != texture.width() || image.height != texture.height()) return;
+    int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
+    int x1 = std::min(r.x + r.width, image.width), y1 = std::min(r.y + r.height, image.height);
+    if (x1 <= x0 || y1 <= y0) return;
+    int w = x1 - x0, h = y1 - y0;
+    auto& pixels = scratch_->pixels;
+    pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    const uint8_t* first = image.rgba.data() + (static_cast<size_t>(y0) * image.width + x0) * 4;
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, first, image.width * 4, kTextureFormat,
+                      pixels.data(), w * 4);
+    SDL_Rect rect{x0, y0, w, h};
+    SDL_UpdateTexture(handle, &rect, pixels.data(), w * 4);
+}
+
 std::shared_ptr<Texture> RenderBackend::CreateTexture(const PixelImage& image) {
     if (image.empty()) return nullptr;
     return CreateTexture(image.rgba.data(), image.width, image.height);

@@ -94,6 +94,8 @@ class RenderBackend {
     std::shared_ptr<Texture> CreateTexture(const uint8_t* rgba, int width, int height);
     std::shared_ptr<Texture> CreateTexture(const PixelImage& image);
     std::shared_ptr<Texture> CreateTexture(SDL_Surface* surface);
+    /// Uploads `region` of `image` (the picture the texture was made from, same size) again.
+    void UpdateTexture(Texture& texture, const PixelImage& image, PixelRect region);
 
     // Drawing.
     void Clear(Color color);

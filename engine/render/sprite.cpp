@@ -155,8 +155,30 @@ const Texture* Sprite::GetTexture(RenderBackend& backend) const {
     if (!texture_ || textureOwner_ != &backend || !texture_->IsValid()) {
         texture_ = backend.CreateTexture(pixels());
         textureOwner_ = &backend;
+        changed_ = {};
+    } else if (changed_.width > 0 && changed_.height > 0) {
+        backend.UpdateTexture(*texture_, pixels_, changed_);
+        changed_ = {};
     }
     return texture_.get();
+}
+
+PixelImage* Sprite::EditablePixels() {
+    if (source_ != SpriteSource::Pixels || !error_.empty()) return nullptr;
+    return &pixels_;
+}
+
+void Sprite::PixelsChanged(PixelRect r) {
+    int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
+    int x1 = std::min(r.x + r.width, pixels_.width), y1 = std::min(r.y + r.height, pixels_.height);
+    if (x1 <= x0 || y1 <= y0) return;
+    if (changed_.width > 0 && changed_.height > 0) {
+        x0 = std::min(x0, changed_.x);
+        y0 = std::min(y0, changed_.y);
+        x1 = std::max(x1, changed_.x + changed_.width);
+        y1 = std::max(y1, changed_.y + changed_.height);
+    }
+    changed_ = {x0, y0, x1 - x0, y1 - y0};
 }
 
 // ----- Shapes -----------------------------------------------------------------------

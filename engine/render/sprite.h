@@ -54,6 +54,12 @@ class Sprite {
     /// The picture uploaded to `backend`, uploaded again if it was made for another one.
     const Texture* GetTexture(RenderBackend& backend) const;
 
+    /// The pixels of a generated (FromPixels) sprite, for code that paints into it; null for
+    /// the others, which are shared through the library. Say what changed with PixelsChanged.
+    PixelImage* EditablePixels();
+    /// The part of the picture that changed: only that part is uploaded again.
+    void PixelsChanged(PixelRect region);
+
   private:
     friend class SpriteLibrary;
     Sprite() = default;
@@ -70,6 +76,7 @@ class Sprite {
     mutable std::string error_;
     mutable std::shared_ptr<Texture> texture_;
     mutable const RenderBackend* textureOwner_ = nullptr;
+    mutable PixelRect changed_{};  // waiting to be uploaded; empty when none
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

@@ -124,6 +124,40 @@ def slice_scene():
     return {"format": "pondra-scene/1", "root": {"name": "Slice", "children": children}}
 
 
+def dig_scene():
+    def ball(name, emoji, position, radius=0.28):
+        return {"name": name, "position": list(position),
+                "components": [
+                    {"type": "SpriteRenderer", "sprite": {"emoji": emoji, "pixelsPerUnit": 190},
+                     "sortingOrder": 3},
+                    body(),
+                    {"type": "CircleCollider2D", "radius": radius, "bounciness": 0.2}]}
+
+    earth = {"shape": "rounded-rect", "size": [5.6, 5.2], "radius": 0.3,
+             "gradient": {"from": "#5c3d2e", "to": "#b07d4f", "angle": 90},
+             "fill": "#8b5a3c", "pixelsPerUnit": 100}
+    children = [camera("#9ad1f5"), title("Drag to dig: the balls fall through")]
+    children += [
+        {"name": "Earth", "position": [0, -2.2],
+         "components": [
+             {"type": "SpriteRenderer", "sprite": earth, "sortingOrder": 1},
+             {"type": "DestructibleSprite", "pixelCollider": True}]},
+        {"name": "Left Wall", "position": [-2.95, 0],
+         "components": [{"type": "BoxCollider2D", "size": [0.3, 10]}]},
+        {"name": "Right Wall", "position": [2.95, 0],
+         "components": [{"type": "BoxCollider2D", "size": [0.3, 10]}]},
+        {"name": "Floor", "position": [0, -5.15],
+         "components": [{"type": "BoxCollider2D", "size": [6, 0.3]}]},
+        ball("Ball 1", "⚽", (-1.6, 1.2)),
+        ball("Ball 2", "🏀", (-0.4, 1.6)),
+        ball("Ball 3", "🎾", (0.9, 1.3), 0.24),
+        ball("Ball 4", "🔴", (1.8, 1.8), 0.26),
+        {"name": "Shovel", "position": [0, 3],
+         "components": [{"type": "StampTool", "size": [0.55, 0.55]}]},
+    ]
+    return {"format": "pondra-scene/1", "root": {"name": "Dig", "children": children}}
+
+
 def write(name, scene):
     path = os.path.join(ROOT, "content", "scenes", name + ".json")
     with open(path, "w", encoding="utf-8") as f:
@@ -133,3 +167,4 @@ def write(name, scene):
 
 if __name__ == "__main__":
     write("Slice", slice_scene())
+    write("Dig", dig_scene())
