@@ -5,6 +5,8 @@
 #include "engine/anim/skeleton_library.h"
 #include "engine/audio/audio_source.h"
 #include "engine/data/content_validation.h"
+#include "engine/destructible/destructible_components.h"
+#include "engine/drawing/drawing_components.h"
 #include "engine/input/input_components.h"
 #include "engine/input/replay_validator.h"
 #include "engine/physics/physics_components.h"
@@ -21,6 +23,8 @@ void RegisterEngineComponents() {
     RegisterPhysicsComponents();
     RegisterRenderComponents();
     RegisterSlicingComponents();
+    RegisterDestructibleComponents();
+    RegisterDrawingComponents();
     RegisterTextComponents();
     RegisterUiComponents();
     RegisterAudioComponents();

@@ -136,7 +136,7 @@ def dig_scene():
     earth = {"shape": "rounded-rect", "size": [5.6, 5.2], "radius": 0.3,
              "gradient": {"from": "#5c3d2e", "to": "#b07d4f", "angle": 90},
              "fill": "#8b5a3c", "pixelsPerUnit": 100}
-    children = [camera("#9ad1f5"), title("Drag to dig: the balls fall through")]
+    children = [camera("#9ad1f5"), title("Drag to dig tunnels")]
     children += [
         {"name": "Earth", "position": [0, -2.2],
          "components": [
@@ -150,12 +150,34 @@ def dig_scene():
          "components": [{"type": "BoxCollider2D", "size": [6, 0.3]}]},
         ball("Ball 1", "⚽", (-1.6, 1.2)),
         ball("Ball 2", "🏀", (-0.4, 1.6)),
-        ball("Ball 3", "🎾", (0.9, 1.3), 0.24),
+        ball("Ball 3", "🟠", (0.9, 1.3), 0.26),
         ball("Ball 4", "🔴", (1.8, 1.8), 0.26),
         {"name": "Shovel", "position": [0, 3],
-         "components": [{"type": "StampTool", "size": [0.55, 0.55]}]},
+         "components": [{"type": "StampTool", "size": [0.75, 0.75]}]},
     ]
     return {"format": "pondra-scene/1", "root": {"name": "Dig", "children": children}}
+
+
+def draw_scene():
+    children = [camera("#eaf4f4"), title("Draw: lines fall and collide")]
+    children += room("#52796f", "#84a98c")
+    children += [
+        # Strokes stop at the grey blocks (ink cannot pass through them).
+        {"name": "Block", "position": [-1.2, -1.2], "layer": 4,
+         "components": [{"type": "SpriteRenderer", "sortingOrder": 1,
+                         "sprite": rounded((1.4, 0.4), "#8d99ae", 0.1)},
+                        {"type": "BoxCollider2D", "size": [1.4, 0.4]}]},
+        {"name": "Ball", "position": [1.3, 2.6],
+         "components": [{"type": "SpriteRenderer", "sortingOrder": 3,
+                         "sprite": {"emoji": "⚽", "pixelsPerUnit": 190}},
+                        body(),
+                        {"type": "CircleCollider2D", "radius": 0.28, "bounciness": 0.3}]},
+        {"name": "Pen",
+         "components": [{"type": "StrokeDrawer", "startWidth": 0.16, "endWidth": 0.16,
+                         "startColor": "#264653", "endColor": "#2a9d8f", "maxStrokeLength": 6,
+                         "blockingLayers": 16, "blocking": "Cut", "density": 1.0}]},
+    ]
+    return {"format": "pondra-scene/1", "root": {"name": "Draw", "children": children}}
 
 
 def write(name, scene):
@@ -168,3 +190,4 @@ def write(name, scene):
 if __name__ == "__main__":
     write("Slice", slice_scene())
     write("Dig", dig_scene())
+    write("Draw", draw_scene())
