@@ -110,14 +110,14 @@ TEST_F(DrawingTest, StrokeThroughAWallIsRefusedOrCut) {
         bool body;
         float reach;  // the farthest x the stroke got to
     };
+    int refused = 0;  // outlives the loop: the listener is still there for the last stroke
+    drawer->onRefused.AddListener([&refused] { ++refused; });
     for (Case c :
          {Case{eng::InkBlocking::Refuse, false, 0}, Case{eng::InkBlocking::Cut, true, -0.1f},
           Case{eng::InkBlocking::None, true, 1.5f}}) {
         drawer->blocking = c.blocking;
         drawer->blockingLayers = 1u << 4;
-        int refused = 0;
-        drawer->onRefused.RemoveAllListeners();
-        drawer->onRefused.AddListener([&refused] { ++refused; });
+        refused = 0;
         eng::GameObject* before = drawer->lastDrawing();
         ASSERT_TRUE(drawer->BeginStroke({-1.5f, 0}));
         for (float x = -1.4f; x <= 1.5f + 1e-4f; x += 0.1f) drawer->ExtendStroke({x, 0});
@@ -137,7 +137,9 @@ TEST_F(DrawingTest, StrokeThroughAWallIsRefusedOrCut) {
             EXPECT_NEAR(reach, c.reach, 1e-3f);
     }
     drawer->blocking = eng::InkBlocking::Refuse;
+    refused = 0;
     EXPECT_FALSE(drawer->BeginStroke({0, 0})) << "a stroke cannot start inside a wall";
+    EXPECT_EQ(refused, 1);
 }
 
 TEST_F(DrawingTest, TapMakesADot) {
