@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 
-.PHONY: deps configure build run test asan bench validate sounds clean format
+.PHONY: deps configure build run test asan bench validate sounds content clean format
 
 deps:
 	@scripts/install-deps.sh
@@ -36,6 +36,9 @@ validate: build
 
 sounds: configure
 	@cmake --build --preset release --target sounds
+
+content:
+	@python3 tools/content.py
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

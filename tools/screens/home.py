@@ -350,8 +350,10 @@ def select_level_screen():
     return screen("SelectLevelPanel", components, children)
 
 
+SCREENS = [("Home", home_screen), ("IQPackPanel", iq_pack_screen),
+           ("PlayRandomLevelPanel", random_level_screen), ("LockPanel", lock_screen),
+           ("SelectLevelPanel", select_level_screen)]
+
 if __name__ == "__main__":
-    for name, build in [("Home", home_screen), ("IQPackPanel", iq_pack_screen),
-                        ("PlayRandomLevelPanel", random_level_screen), ("LockPanel", lock_screen),
-                        ("SelectLevelPanel", select_level_screen)]:
+    for name, build in SCREENS:
         print(write_screen(name, build()))

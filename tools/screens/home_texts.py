@@ -1,11 +1,6 @@
-# Adds the texts of the home family's screens (home, IQ packs, level selection, the lock
-# screen) to every language.
-#
-#   flock /tmp/pondra_i18n.lock python3 tools/screens/home_texts.py
-import json
-import os
-
-I18N = os.path.normpath(os.path.join(os.path.dirname(__file__), '..', '..', 'content', 'i18n'))
+# The texts of the home family's screens (home, IQ packs, level selection, the lock
+# screen).
+# tools/content.py merges them into the language tables; one owner a key.
 LANGS = ["en", "vi", "es", "gm", "ita", "jp", "kr", "ru", "fr", "tr", "ar", "in"]
 
 # key -> texts in the order of LANGS. "Common/CompleteLevel" and "Common/ToUnlock" frame a
@@ -33,19 +28,3 @@ TEXTS = {
                           "10レベル", "10레벨", "10 уровней", "10 niveaux", "10 seviye",
                           "10 مستويات", "10 लेवल"],
 }
-
-
-def main():
-    for index, code in enumerate(LANGS):
-        path = os.path.join(I18N, code + ".json")
-        with open(path, encoding="utf-8") as f:
-            table = json.load(f)
-        for key, texts in TEXTS.items():
-            table[key] = texts[index]
-        with open(path, "w", encoding="utf-8") as f:
-            json.dump(table, f, ensure_ascii=False, indent=2, sort_keys=True)
-            f.write("\n")
-
-
-if __name__ == "__main__":
-    main()

@@ -169,7 +169,8 @@ def over_hint_panel():
     return screen("OverHintPanel", veil() + [{"type": "OverHintPanel"}], [content])
 
 
+SCREENS = [("GameUI", game_ui), ("HintPanel", hint_panel), ("OverHintPanel", over_hint_panel)]
+
 if __name__ == "__main__":
-    for name, doc in (("GameUI", game_ui()), ("HintPanel", hint_panel()),
-                      ("OverHintPanel", over_hint_panel())):
-        print(write_screen(name, doc))
+    for name, build in SCREENS:
+        print(write_screen(name, build()))

@@ -1,11 +1,5 @@
-# Adds the texts of the in-game HUD and the hint screens to every language file.
-#
-#   flock /tmp/pondra_i18n.lock python3 tools/screens/hud_texts.py
-import json
-import os
-
-I18N = os.path.normpath(os.path.join(os.path.dirname(__file__), '..', '..', 'content', 'i18n'))
-
+# The texts of the in-game HUD and the hint screens.
+# tools/content.py merges them into the language tables; one owner a key.
 TEXTS = {
     "/Common/Skip": {
         "en": "Skip", "vi": "Bỏ qua", "es": "Saltar", "gm": "Überspringen", "ita": "Salta",
@@ -28,23 +22,3 @@ TEXTS = {
         "fr": "Regarde une vidéo pour cet indice", "tr": "Bu ipucu için video izle",
         "ar": "شاهد فيديو لتحصل على هذا التلميح", "in": "यह संकेत पाने के लिए वीडियो देखें"},
 }
-
-
-def main():
-    for name in sorted(os.listdir(I18N)):
-        if not name.endswith('.json'):
-            continue
-        code = name[:-5]
-        path = os.path.join(I18N, name)
-        with open(path, encoding='utf-8') as f:
-            table = json.load(f)
-        for key, by_language in TEXTS.items():
-            if code in by_language:
-                table[key] = by_language[code]
-        with open(path, 'w', encoding='utf-8') as f:
-            json.dump(table, f, ensure_ascii=False, indent=2, sort_keys=True)
-            f.write('\n')
-
-
-if __name__ == '__main__':
-    main()

@@ -416,11 +416,13 @@ def finish_endless_screen():
     return panel_root("FinishEndlessPanel", panel, [box("Box", (880, 900), kids)])
 
 
+SCREENS = [("ResultPanel", win_screen), ("ResultPanelFail", fail_screen),
+           ("ContinuePanel", continue_screen),
+           ("ScrollBackPanel", scroll_back_screen), ("HeartPanel", heart_screen),
+           ("NewChallengePanel", new_challenge_screen),
+           ("FinishChallengePanel", finish_challenge_screen),
+           ("FinishEndlessPanel", finish_endless_screen)]
+
 if __name__ == "__main__":
-    for name, build in [("ResultPanel", win_screen), ("ResultPanelFail", fail_screen),
-                        ("ContinuePanel", continue_screen),
-                        ("ScrollBackPanel", scroll_back_screen), ("HeartPanel", heart_screen),
-                        ("NewChallengePanel", new_challenge_screen),
-                        ("FinishChallengePanel", finish_challenge_screen),
-                        ("FinishEndlessPanel", finish_endless_screen)]:
+    for name, build in SCREENS:
         print(write_screen(name, build()))

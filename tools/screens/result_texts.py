@@ -1,11 +1,6 @@
-# Adds the texts of the screens after a level (win, fail, continue, rewind, hearts and the
-# challenge and end-of-content announcements) to the twelve language files.
-#
-#   flock /tmp/pondra_i18n.lock python3 tools/screens/result_texts.py
-import json
-import os
-
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), '..', '..', 'content', 'i18n'))
+# The texts of the screens after a level (win, fail, continue, rewind, hearts and the
+# challenge and end-of-content announcements).
+# tools/content.py merges them into the language tables; one owner a key.
 LANGS = ["en", "vi", "es", "gm", "ita", "jp", "kr", "ru", "fr", "tr", "ar", "in"]
 
 TEXTS = {
@@ -168,21 +163,3 @@ TEXTS = {
                              "Tutto fatto!", "全部クリア！", "모두 완료!", "Всё пройдено!",
                              "Tout est fini !", "Hepsi tamam!", "انتهيت من الكل!", "सब पूरा!"],
 }
-
-
-def main():
-    for key, texts in TEXTS.items():
-        assert len(texts) == len(LANGS), key
-    for i, lang in enumerate(LANGS):
-        path = os.path.join(ROOT, lang + ".json")
-        with open(path, encoding="utf-8") as f:
-            table = json.load(f)
-        for key, texts in TEXTS.items():
-            table[key] = texts[i]
-        with open(path, "w", encoding="utf-8") as f:
-            json.dump(table, f, ensure_ascii=False, indent=2, sort_keys=True)
-            f.write("\n")
-
-
-if __name__ == "__main__":
-    main()

@@ -97,7 +97,9 @@ def purchase_dialog():
         "priceText": "View/Box/PricePill/Price"}], [view])
 
 
+SCREENS = [("AdOverlay", ad_overlay), ("ConsentDialog", consent_dialog),
+           ("PurchaseDialog", purchase_dialog)]
+
 if __name__ == "__main__":
-    for name, doc in (("AdOverlay", ad_overlay()), ("ConsentDialog", consent_dialog()),
-                      ("PurchaseDialog", purchase_dialog())):
-        print(write_screen(name, doc))
+    for name, build in SCREENS:
+        print(write_screen(name, build()))

@@ -1,11 +1,6 @@
-# Adds the texts of the advertising overlays, the consent dialog and the purchase
-# confirmation to every language file (run under flock: other scripts edit them too).
-import json
-import os
-
-I18N = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "i18n")
-
-T = {
+# The texts of the advertising overlays, the consent dialog and the purchase confirmation.
+# tools/content.py merges them into the language tables; one owner a key.
+TEXTS = {
  "/Ads/Tag": {"en": "Ad", "vi": "Quảng cáo", "es": "Anuncio", "gm": "Werbung", "ita": "Pubblicità", "jp": "広告", "kr": "광고", "ru": "Реклама", "fr": "Pub", "tr": "Reklam", "ar": "إعلان", "in": "विज्ञापन"},
  "/Ads/Headline": {"en": "Sharpen your mind!", "vi": "Rèn luyện trí não nào!", "es": "¡Pon a prueba tu mente!", "gm": "Trainiere deinen Kopf!", "ita": "Allena la mente!", "jp": "頭をきたえよう！", "kr": "두뇌를 단련하세요!", "ru": "Прокачай свой ум!", "fr": "Muscle ton cerveau !", "tr": "Zihnini keskinleştir!", "ar": "نشّط عقلك!", "in": "अपना दिमाग तेज़ करें!"},
  "/Ads/Pitch": {"en": "Hundreds of tricky puzzles are waiting for you.", "vi": "Hàng trăm câu đố hóc búa đang chờ bạn.", "es": "Cientos de acertijos con truco te están esperando.", "gm": "Hunderte knifflige Rätsel warten auf dich.", "ita": "Centinaia di rompicapi ti stanno aspettando.", "jp": "ひねりの効いたパズルが何百問も待っています。", "kr": "수백 개의 까다로운 퍼즐이 기다리고 있어요.", "ru": "Сотни хитрых головоломок ждут тебя.", "fr": "Des centaines d'énigmes malignes t'attendent.", "tr": "Yüzlerce zorlu bulmaca seni bekliyor.", "ar": "مئات الألغاز الذكية في انتظارك.", "in": "सैकड़ों मज़ेदार पहेलियाँ आपका इंतज़ार कर रही हैं।"},
@@ -30,15 +25,3 @@ T = {
  "/Message/NothingToRestore": {"en": "Nothing to restore", "vi": "Không có gì để khôi phục", "es": "No hay nada que restaurar", "gm": "Nichts wiederherzustellen", "ita": "Niente da ripristinare", "jp": "復元する購入はありません", "kr": "복원할 구매 내역이 없어요", "ru": "Нечего восстанавливать", "fr": "Rien à restaurer", "tr": "Geri yüklenecek bir şey yok", "ar": "لا يوجد ما يُستعاد", "in": "बहाल करने के लिए कुछ नहीं है"},
  "/Message/MessageTitle": {"en": "MESSAGE", "vi": "THÔNG BÁO", "es": "MENSAJE", "gm": "NACHRICHT", "ita": "MESSAGGIO", "jp": "お知らせ", "kr": "알림", "ru": "СООБЩЕНИЕ", "fr": "MESSAGE", "tr": "MESAJ", "ar": "رسالة", "in": "संदेश"},
 }
-
-CODES = ["en", "vi", "es", "gm", "ita", "jp", "kr", "ru", "fr", "tr", "ar", "in"]
-for code in CODES:
-    path = os.path.join(I18N, code + ".json")
-    with open(path, encoding="utf-8") as f:
-        table = json.load(f)
-    for key, texts in T.items():
-        table[key] = texts[code]
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(table, f, sort_keys=True, ensure_ascii=False, indent=2)
-        f.write("\n")
-print("added", len(T), "keys to", len(CODES), "files")

@@ -312,9 +312,11 @@ def no_internet_panel():
     return modal("UINoInternetPanel", {"type": "UINoInternetPanel"}, size, kids)
 
 
+SCREENS = [("PausePanel", pause_panel), ("SettingPanel", setting_panel),
+           ("LanguagePanel", language_panel), ("FeedBackPanel", feed_back_panel),
+           ("RatePanel", rate_panel), ("MessagePanel", message_panel),
+           ("QuitPanel", quit_panel), ("UINoInternetPanel", no_internet_panel)]
+
 if __name__ == "__main__":
-    for name, build in [("PausePanel", pause_panel), ("SettingPanel", setting_panel),
-                        ("LanguagePanel", language_panel), ("FeedBackPanel", feed_back_panel),
-                        ("RatePanel", rate_panel), ("MessagePanel", message_panel),
-                        ("QuitPanel", quit_panel), ("UINoInternetPanel", no_internet_panel)]:
+    for name, build in SCREENS:
         print(write_screen(name, build()))

@@ -1,16 +1,9 @@
-# Adds the texts of the utility screens (pause, settings, language picker, feedback form,
-# rate prompt, quit confirmation, no-internet notice) to every language.
-#
-#   flock /tmp/pondra_i18n.lock python3 tools/screens/settings_texts.py
-import json
-import os
-
-I18N = os.path.normpath(os.path.join(os.path.dirname(__file__), '..', '..', 'content', 'i18n'))
+# The texts of the utility screens (pause, settings, language picker, feedback form,
+# rate prompt, quit confirmation, no-internet notice).
+# tools/content.py merges them into the language tables; one owner a key.
 LANGS = ["en", "vi", "es", "gm", "ita", "jp", "kr", "ru", "fr", "tr", "ar", "in"]
 
-# key -> texts in the order of LANGS. "/Common/OkText", "/Common/HomeText",
-# "/Common/MessageText", "/Settings/VersionText", "/FeedbackPanel/FeedbackSuccess",
-# "/Message/RestoreSuccess" and the rate prompt's first keys are there already.
+# key -> texts in the order of LANGS.
 TEXTS = {
     "/Pause/Title": ["Paused", "Tạm dừng", "Pausa", "Pause", "In pausa", "一時停止", "일시 정지",
                      "Пауза", "Pause", "Duraklatıldı", "إيقاف مؤقت", "रुका हुआ"],
@@ -117,27 +110,3 @@ TEXTS = {
 }
 
 # Keys the screens of this family read that other scripts add; checked, not written.
-USED = ["/Common/OkText", "/Common/HomeText", "/Common/MessageText", "/Settings/VersionText",
-        "/FeedbackPanel/FeedbackSuccess", "/Message/RestoreSuccess", "/Rate/Title",
-        "/Rate/MessageText", "/Rate/LaterText", "/Rate/ThankForReviewText"]
-
-
-def main():
-    missing = []
-    for i, code in enumerate(LANGS):
-        path = os.path.join(I18N, code + ".json")
-        with open(path, encoding="utf-8") as f:
-            table = json.load(f)
-        for key, texts in TEXTS.items():
-            assert len(texts) == len(LANGS), key
-            table[key] = texts[i]
-        missing += ["%s %s" % (code, key) for key in USED if not table.get(key)]
-        with open(path, "w", encoding="utf-8") as f:
-            json.dump(table, f, ensure_ascii=False, indent=2, sort_keys=True)
-            f.write("\n")
-    for entry in missing:
-        print("missing:", entry)
-
-
-if __name__ == "__main__":
-    main()

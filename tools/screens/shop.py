@@ -276,7 +276,9 @@ def daily_gift():
     return screen("UIDailyGiftPanel", root_components, [box("Box", (1000, 1520), box_children)])
 
 
+SCREENS = [("CoinShopPanel", coin_shop), ("ShopPanel", skin_shop),
+           ("UIDailyGiftPanel", daily_gift)]
+
 if __name__ == "__main__":
-    for name, doc in (("CoinShopPanel", coin_shop()), ("ShopPanel", skin_shop()),
-                      ("UIDailyGiftPanel", daily_gift())):
-        print(write_screen(name, doc))
+    for name, build in SCREENS:
+        print(write_screen(name, build()))

@@ -1,10 +1,5 @@
-# Adds the texts of the economy screens (skin shop, coin shop, daily gift) to every language.
-#
-#   flock /tmp/pondra_i18n.lock python3 tools/screens/shop_texts.py
-import json
-import os
-
-I18N = os.path.normpath(os.path.join(os.path.dirname(__file__), '..', '..', 'content', 'i18n'))
+# The texts of the economy screens (skin shop, coin shop, daily gift).
+# tools/content.py merges them into the language tables; one owner a key.
 LANGS = ["en", "vi", "es", "gm", "ita", "jp", "kr", "ru", "fr", "tr", "ar", "in"]
 
 # key -> texts in the order of LANGS ("/Shop/NotEnoughMoney" and the "/Common/..." keys the
@@ -99,21 +94,3 @@ TEXTS = {
                               "Reviens demain !", "Yarın yine gel!", "عد غدًا للمزيد!",
                               "कल फिर आइए!"],
 }
-
-
-def main():
-    for i, lang in enumerate(LANGS):
-        path = os.path.join(I18N, lang + ".json")
-        with open(path, encoding="utf-8") as f:
-            table = json.load(f)
-        for key, texts in TEXTS.items():
-            assert len(texts) == len(LANGS), key
-            table[key] = texts[i]
-        with open(path, "w", encoding="utf-8") as f:
-            json.dump(table, f, ensure_ascii=False, indent=2, sort_keys=True)
-            f.write("\n")
-        print(path)
-
-
-if __name__ == "__main__":
-    main()

@@ -7,6 +7,7 @@
 import json
 import os
 
+# Where write_screen writes; tools/content.py points it at a scratch folder for its check.
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), '..', '..', 'content'))
 
 # Palette: a calm sky, navy ink, and three accents with one meaning each.
