@@ -58,13 +58,13 @@ INSTANTIATE_TEST_SUITE_P(Content, WrongTryTest,
                          [](const auto& info) { return TestName(info.param); });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(WrongTryTest);
 
-TEST(Solutions, EveryLevelTemplateHasOne) {
+TEST(Solutions, EveryLevelTemplateHasOneAndAWrongTry) {
     std::vector<std::string> missing;
     for (const Solution& level : Under(kContent / "levels", ".json"))
-        if (!fs::exists(kContent / "solutions" / level.mode / (level.stem + ".replay")))
-            missing.push_back(level.mode + "/" + level.stem);
-    EXPECT_TRUE(missing.empty()) << "levels without a solution: "
-                                 << ::testing::PrintToString(missing);
+        for (const char* suffix : {".replay", ".wrong.replay"})
+            if (!fs::exists(kContent / "solutions" / level.mode / (level.stem + suffix)))
+                missing.push_back(level.mode + "/" + level.stem + suffix);
+    EXPECT_TRUE(missing.empty()) << "missing: " << ::testing::PrintToString(missing);
 }
 
 }  // namespace
