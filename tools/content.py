@@ -31,7 +31,7 @@ SCREEN_TEXT_MODULES = ["home_texts", "hud_texts", "result_texts", "settings_text
 # hand-made templates, so only the generated ones are compared there).
 FULLY_GENERATED = ["levels", "solutions"]
 # Levels still kept by hand while they move into the kit.
-NOT_YET_IN_KIT = [("VizirIrav", n) for n in range(11, 41)] + [("question", n) for n in range(1, 21)]
+NOT_YET_IN_KIT = [("question", n) for n in range(1, 21)]
 # The catalogues are written once the validator knows them from scene templates.
 WRITE_CATALOGUES = False
 

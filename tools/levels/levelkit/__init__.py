@@ -6,8 +6,9 @@
 # A level is described by a small builder (levelkit/main/level_NN.py, or a row of the
 # emoji and question tables) that places pieces from these blocks and writes its solution and
 # its wrong try as steps on the objects it placed.
-from . import frame
+from . import frame, measure
 from .level import Level, level
 from .pieces import *  # noqa: F401,F403
 from .scene import *  # noqa: F401,F403
+from .shapes import *  # noqa: F401,F403
 from .texts import tr

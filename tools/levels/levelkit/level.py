@@ -55,11 +55,11 @@ class Level:
         return "/LevelText/Level%d/%s" % (self.number, name)
 
     def ask(self, value, size=pieces.QUESTION_SIZE, wrap=pieces.QUESTION_WRAP, key=None,
-            name="Question", active=None):
+            name="Question", active=None, color=pieces.INK):
         """The question at the top of the free band; the play area starts under its longest
         language."""
-        q = pieces.question(key or self.text_key("Question"), value, size, wrap, name=name,
-                            active=active)
+        q = pieces.question(key or self.text_key("Question"), value, size, wrap, color=color,
+                            name=name, active=active)
         self.static.append(q)
         self.play_top = min(self.play_top,
                             pieces.below_question(measure.max_lines(value, size, wrap), size))

@@ -14,10 +14,10 @@ QUESTION_WRAP = 5.2
 LINE = 1.25  # line height of a text block, in font sizes
 
 
-def background(top, bottom, name="Background"):
+def background(top, bottom, name="Background", active=None):
     """A vertical gradient behind everything, as big as the widest and tallest screen."""
     return obj(name, (0, 0, 1), [sprite(shape("rect", frame.BACKDROP,
-                                              gradient=(bottom, top, 90)), -100)])
+                                              gradient=(bottom, top, 90)), -100)], active=active)
 
 
 def flat_background(color, name="Background"):
@@ -95,21 +95,20 @@ def card_look(size=CARD, fill="#ffffff", order=0):
 
 def level91_card(i, pos, content, size=CARD, fill="#ffffff"):
     """An answer of a pick-the-right-one level: card, highlight for the hint, dimming mask,
-    tick and cross."""
+    tick and cross. `size` is a side or a (width, height)."""
+    w, h = size if isinstance(size, tuple) else (size, size)
     return obj("Answer%d" % i, pos, [
-        card_look(size, fill), box(size, size),
+        card_look((w, h), fill), box(w, h),
         {"type": "SubmitLevel91", "controller": "..", "id": i, "mask": "Mask",
          "tickTrue": "Tick", "tickFalse": "Cross",
          "noColor": "#00000059", "haveColor": "#00000000"}],
-        [obj("Highlight", (0, 0, 0.1), [sprite(shape("rounded-rect", (size + 0.3, size + 0.3),
+        [obj("Highlight", (0, 0, 0.1), [sprite(shape("rounded-rect", (w + 0.3, h + 0.3),
                                                      radius=0.4), -1, color="#ffd16600")])]
         + content +
-        [obj("Mask", None, [sprite(shape("rounded-rect", (size, size), radius=0.28), 5,
+        [obj("Mask", None, [sprite(shape("rounded-rect", (w, h), radius=0.28), 5,
                                    color="#00000000")]),
-         obj("Tick", (size / 2 - 0.3, size / 2 - 0.3), [sprite(emoji("✅", 0.75), 6)],
-             scale=[0, 0]),
-         obj("Cross", (size / 2 - 0.3, size / 2 - 0.3), [sprite(emoji("❌", 0.75), 6)],
-             scale=[0, 0])])
+         obj("Tick", (w / 2 - 0.3, h / 2 - 0.3), [sprite(emoji("✅", 0.75), 6)], scale=[0, 0]),
+         obj("Cross", (w / 2 - 0.3, h / 2 - 0.3), [sprite(emoji("❌", 0.75), 6)], scale=[0, 0])])
 
 
 def level91(answers, true_id, pulse=False, end_move=(0, -0.6), target_scale=1.25, name="Quiz",
@@ -207,3 +206,23 @@ def drag_controller(pieces, placements=1, delay=0.4, name="DragController", **fi
          "numberObjDrags": placements, "dragObjs": [dyn(p) for p in pieces]}
     c.update(fields)
     return obj(name, (0, 0), [c])
+
+
+# ---------------------------------------------------------------- connect the points
+
+def connect_point(name, pos, glyph, side, key, anchor_dx, card=1.3, size=1.0, kind="ConnectPoint",
+                  **fields):
+    """A point of a connect level: a card with a picture, its line and its highlight frame.
+    `side` groups the points (links go across sides), `key` says which ones belong together;
+    the line starts at an anchor dot `anchor_dx` off the centre, towards the other side."""
+    point = {"type": kind, "id": side, "idPoint": key, "trueFrame": "Frame", "startTrans": "Anchor"}
+    point.update(fields)
+    return obj(name, pos, [
+        picture(glyph, size, 2), circle(card * 0.48),
+        {"type": "LineRenderer", "positions": [], "startWidth": 0.09, "endWidth": 0.09,
+         "startColor": INK, "endColor": INK, "capVertices": 4, "sortingOrder": 1}, point], [
+        obj("Card", (0, 0, 0.2), [sprite(shape("rounded-rect", (card, card), radius=0.25,
+                                                  outline=CARD_EDGE, width=0.04), 0)]),
+        obj("Frame", (0, 0), [sprite(shape("rounded-rect", (card + 0.12, card + 0.12), fill="#ffffff00",
+                                           radius=0.3, outline="#ffffff", width=0.1), 3)], active=False),
+        obj("Anchor", (anchor_dx, 0), [sprite(shape("circle", (0.2, 0.2), fill=INK), 4)])])
