@@ -30,18 +30,8 @@ SCREEN_TEXT_MODULES = ["home_texts", "hud_texts", "result_texts", "settings_text
 # Folders in which every file comes from a generator (the screens folder also holds
 # hand-made templates, so only the generated ones are compared there).
 FULLY_GENERATED = ["levels", "solutions"]
-# Levels still kept by hand while they move into the kit.
-NOT_YET_IN_KIT = [("question", n) for n in range(1, 21)]
 # The catalogues are written once the validator knows them from scene templates.
 WRITE_CATALOGUES = False
-
-
-def not_yet_in_kit(relative):
-    parts = relative.split(os.sep)
-    if len(parts) != 3 or parts[0] not in FULLY_GENERATED:
-        return False
-    stem = parts[2].split(".")[0]
-    return any(parts[1] == mode and stem == "Level %d" % n for mode, n in NOT_YET_IN_KIT)
 
 
 def screen_texts(module):
@@ -96,7 +86,7 @@ def check():
             for dirpath, _, files in os.walk(os.path.join(CONTENT, folder)):
                 for f in files:
                     relative = os.path.relpath(os.path.join(dirpath, f), CONTENT)
-                    if relative not in made and not not_yet_in_kit(relative):
+                    if relative not in made:
                         problems.append("no generator writes content/%s" % relative)
         for code in texts.LANGS:
             if os.path.join("i18n", code + ".json") not in made:
