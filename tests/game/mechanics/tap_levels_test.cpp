@@ -82,8 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
                       WrongMove{"ClawDroppedOnTheTeddy", 34,
                                 [](eng::Replay& r) { eng::AppendTap(r, 6, Px(0.0f, -4.2f)); },
                                 LevelOutcome::Lost},
-                      WrongMove{"OpeningTheOven", 37,
-                                [](eng::Replay& r) { eng::AppendTap(r, 90, Px(0.0f, -1.35f)); },
+                      WrongMove{"TheTallerTeapot", 37,
+                                [](eng::Replay& r) { eng::AppendTap(r, 30, Px(-1.3f, -1.15f)); },
+                                LevelOutcome::Lost},
+                      WrongMove{"KnockingOnTheLockedDoor", 29,
+                                [](eng::Replay& r) { eng::AppendTap(r, 30, Px(0.9f, -1.6f)); },
                                 LevelOutcome::Lost},
                       WrongMove{"LiftingAnEmptyCup", 40,
                                 [](eng::Replay& r) {
@@ -108,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     }
                                 },
                                 LevelOutcome::Timeout},
-                      WrongMove{"AlarmClockDoesNotWakeTheRooster", 39,
-                                [](eng::Replay& r) { eng::AppendTap(r, 30, Px(1.65f, -2.2f)); },
+                      WrongMove{"ThePictureOfACookie", 32,
+                                [](eng::Replay& r) { eng::AppendTap(r, 30, Px(-1.3f, 0.75f)); },
                                 LevelOutcome::Timeout}),
     [](const auto& info) { return std::string(info.param.name); });
 
