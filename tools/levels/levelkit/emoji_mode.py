@@ -147,6 +147,7 @@ def group_level(number, groups, tray, hint, wrong, colors=("#fff1e6", "#cddafd")
     emojis on offer (rights and decoys). wrong: (group, decoy) - the decoy the wrong try drops
     into that group after solving the groups before it."""
     lv = emoji_level(number, hint, colors, GROUP_PROMPT)
+    group_y = min(GROUP_Y, lv.play_top - 0.95)  # the group's card clears the prompt
     zones = []
     gap_x = []
     for g, (pics, gap, right) in enumerate(groups):
@@ -171,6 +172,7 @@ def group_level(number, groups, tray, hint, wrong, colors=("#fff1e6", "#cddafd")
         zones.append(obj("Zone%d" % g, [zx, GROUP_Y], [
             box(1.1, 1.1, trigger=True), {"type": "EmojiGroupCheck", "id": g, "listArt": names}],
             children, layer="Ignore Raycast", active=None if g == 0 else False))
+        zones[-1]["position"][1] = round(group_y, 4)
     ids = {right: g for g, (_, _, right) in enumerate(groups)}
     homes = {}
     tray_objs = []
@@ -197,7 +199,7 @@ def group_level(number, groups, tray, hint, wrong, colors=("#fff1e6", "#cddafd")
 
     # Picked at its centre; offsetY lifts it, so aim the finger a little below the gap.
     def place(replay, glyph, g):
-        replay.drag(homes[glyph], (gap_x[g], GROUP_Y - 0.35)).wait(75)
+        replay.drag(homes[glyph], (gap_x[g], group_y - 0.35)).wait(75)
 
     solution = lv.solve("the emoji that completes each group, group after group")
     for g, (_, _, right) in enumerate(groups):

@@ -14,16 +14,16 @@ table(1, "Land or sea: each animal goes to where it lives (a first, easy sort)."
       lambda n: R(n, [("🌳", 3), ("🌊", 3)],
                   [("🐄", 0), ("🐟", 1), ("🐘", 0), ("🐙", 1), ("🐇", 0), ("🦈", 1)], "🏝️",
                   wrong=(0, 1)))
-table(2, "Things that go together: the key for the lock, the bone for the dog, honey for the bee.",
-      lambda n: G(n, [(["🔒"], 1, "🔑"), (["🐶"], 1, "🦴"), (["🐝"], 1, "🍯")],
-                  ["🍯", "🧀", "🔑", "🥕", "🦴"], "🤝", wrong=(1, "🧀")))
+table(2, "Things that go together: the key for the lock, the bone for the dog, the shoe for the sock.",
+      lambda n: G(n, [(["🔒"], 1, "🔑"), (["🐶"], 1, "🦴"), (["🧦"], 1, "👟")],
+                  ["👟", "🧀", "🔑", "🥕", "🦴"], "🤝", wrong=(1, "🧀")))
 table(3, "Hot or cold: the chilli goes with the hot things although it is served cold.",
       lambda n: R(n, [("🔥", 3), ("❄️", 3)],
                   [("☕", 0), ("🍦", 1), ("🌶️", 0), ("⛄", 1), ("🍲", 0), ("🧊", 1)], "🌡️",
                   wrong=(2, 1), colors=("#ffe5d9", "#caf0f8")))
-table(4, "Life cycles: egg, chick, hen; chestnut, sprout, tree; caterpillar, butterfly.",
-      lambda n: G(n, [(["🥚", "🐣"], 2, "🐔"), (["🌰", "🌱"], 2, "🌳"), (["🐛"], 1, "🦋")],
-                  ["🦋", "🐔", "🍂", "🌳", "🐝"], "⏳", wrong=(1, "🍂"),
+table(4, "Count the leaves: the shamrock has three like the triangle, the lucky clover four like the square.",
+      lambda n: G(n, [(["3️⃣", "🔺"], 2, "☘️"), (["4️⃣", "🟦"], 2, "🍀")],
+                  ["🍀", "🌸", "☘️", "🌱", "🍁", "🌿"], "🍀", wrong=(0, "🍀"),
                   colors=("#f1faee", "#d8f3dc")))
 table(5, "Sort by colour, not by kind: the frog goes with the broccoli, the fire engine with the apple.",
       lambda n: R(n, [(("swatch", "#e63946"), 3), (("swatch", "#ffd60a"), 3), (("swatch", "#52b788"), 3)],
@@ -33,29 +33,29 @@ table(6, "What comes next: one o'clock, two, three; the moon grows; one, two, th
       lambda n: G(n, [(["🕐", "🕑"], 2, "🕒"), (["🌑", "🌒", "🌓"], 3, "🌔"), (["1️⃣", "2️⃣"], 2, "3️⃣")],
                   ["🕓", "🌔", "3️⃣", "🕒", "🌘", "4️⃣"], "🔢", wrong=(0, "🕓"),
                   colors=("#edf6f9", "#cddafd")))
-table(7, "Day or night: the owl and the bat belong to the night.",
+table(7, "Day or night: the bat flies at night, the sunflower opens by day.",
       lambda n: R(n, [("☀️", 3), ("🌙", 3)],
-                  [("🦉", 1), ("🌻", 0), ("⭐", 1), ("😎", 0), ("🦇", 1), ("🏖️", 0)], "🌇",
+                  [("🦇", 1), ("🌻", 0), ("⭐", 1), ("😎", 0), ("🌃", 1), ("🏖️", 0)], "🌇",
                   wrong=(0, 0), colors=("#ffe8a3", "#3d5a80")))
-table(8, "The missing middle: a boy grows into a man before he is old; the half moon comes between.",
-      lambda n: G(n, [(["👶", "👦", "👴"], 2, "👨"), (["🌑", "🌒", "🌔"], 2, "🌓")],
-                  ["👩", "👨", "🌖", "👧", "🌓", "🌘"], "📈", wrong=(0, "👧"),
+table(8, "The missing middle: a boy grows into a man before he is old; the sun sets before the moon comes out.",
+      lambda n: G(n, [(["👶", "👦", "👴"], 2, "👨"), (["🌅", "☀️", "🌙"], 2, "🌇")],
+                  ["👩", "👨", "🌃", "👧", "🌇", "🌄"], "📈", wrong=(0, "👧"),
                   colors=("#fff1e6", "#fde2e4")))
-table(9, "Big or small in real life, though every picture is the same size.",
-      lambda n: R(n, [(("dot", "#6d597a", 0.85), 3), (("dot", "#6d597a", 0.3), 3)],
-                  [("🐭", 1), ("🐋", 0), ("🐞", 1), ("🦒", 0), ("🐝", 1), ("🦕", 0)], "📏",
-                  wrong=(0, 0), colors=("#f8edeb", "#d8e2dc")))
+table(9, "Floats or sinks: ice and an apple float, a fresh egg sinks.",
+      lambda n: R(n, [("🛟", 4), ("⚓", 4)],
+                  [("🪵", 0), ("🔑", 1), ("🧊", 0), ("🪨", 1), ("🍎", 0), ("🥚", 1), ("🦆", 0), ("💍", 1)],
+                  "🛟", wrong=(2, 1), colors=("#caf0f8", "#90e0ef")))
 table(10, "Where does it come from: milk from the cow, eggs from the hen, wool from the sheep, honey from the bee.",
       lambda n: G(n, [(["🐄"], 1, "🥛"), (["🐔"], 1, "🥚"), (["🐑"], 1, "🧶"), (["🐝"], 1, "🍯")],
                   ["🍞", "🧶", "🥛", "🍎", "🍯", "🥚"], "🧺", wrong=(0, "🍞"),
                   colors=("#fefae0", "#faedcd")))
-table(11, "Can it fly? The penguin cannot, the bat can.",
-      lambda n: R(n, [("☁️", 3), ("🌱", 3)],
-                  [("🐧", 1), ("🦅", 0), ("🐘", 1), ("🦇", 0), ("🐢", 1), ("🐝", 0)], "🐧",
-                  wrong=(0, 0), colors=("#caf0f8", "#b7e4c7")))
-table(12, "Every other one: the clocks, the moon and the numbers skip a step.",
-      lambda n: G(n, [(["🕐", "🕒"], 2, "🕔"), (["🌑", "🌓"], 2, "🌕"), (["1️⃣", "3️⃣"], 2, "5️⃣")],
-                  ["🕓", "🌕", "4️⃣", "🕔", "🌔", "5️⃣"], "⏭️", wrong=(0, "🕓"),
+table(11, "Where it grows: the pineapple grows on the ground and peanuts under it, not on trees.",
+      lambda n: R(n, [("🌳", 4), ("🌱", 4)],
+                  [("🍍", 1), ("🍎", 0), ("🥜", 1), ("🍒", 0), ("🥔", 1), ("🥥", 0), ("🥕", 1), ("🍋", 0)],
+                  "🍍", wrong=(0, 0), colors=("#e9f5db", "#b7e4c7")))
+table(12, "Two umbrellas: the rain umbrella goes with the rain, the beach umbrella with the sun.",
+      lambda n: G(n, [(["🌧️"], 1, "☔"), (["☀️"], 1, "⛱️"), (["❄️"], 1, "🧤"), (["🌬️"], 1, "🪁")],
+                  ["⛱️", "☔", "🪁", "🧤", "🥄", "🪣"], "☔", wrong=(0, "⛱️"),
                   colors=("#e0fbfc", "#c2dfe3")))
 table(13, "The four seasons: the pumpkin is autumn, the scarf winter, the chick spring.",
       lambda n: R(n, [("🌸", 2), ("☀️", 2), ("🍂", 2), ("❄️", 2)],
@@ -66,30 +66,27 @@ table(14, "Opposites: the moon for the sun, down for up, a frown for a smile.",
       lambda n: G(n, [(["☀️"], 1, "🌙"), (["👍"], 1, "👎"), (["⬆️"], 1, "⬇️"), (["😀"], 1, "😢")],
                   ["⭐", "👎", "⬇️", "🙂", "🌙", "⬅️", "😢", "👌"], "↔️", wrong=(0, "⭐"),
                   colors=("#f0efeb", "#d4e09b")))
-table(15, "Milk or eggs: the dolphin, the whale and the bat feed their young on milk.",
-      lambda n: R(n, [("🍼", 4), ("🥚", 4)],
-                  [("🐬", 0), ("🐔", 1), ("🐢", 1), ("🐋", 0), ("🐍", 1), ("🦇", 0), ("🐊", 1),
-                   ("🐄", 0)], "🐬", wrong=(0, 1), colors=("#e9f5db", "#cfe1b9")))
-table(16, "Step by step downhill: a smile fades, clouds cover the sun, the moon wanes.",
-      lambda n: G(n, [(["😀", "🙂", "😐"], 3, "🙁"), (["☀️", "🌤️", "⛅"], 3, "🌥️"),
-                      (["🌕", "🌖", "🌗"], 3, "🌘")],
-                  ["😢", "🌥️", "🌑", "🙁", "☁️", "🌘"], "📉", wrong=(0, "😢"),
-                  colors=("#edede9", "#d6ccc2")))
+table(15, "Meat or plants: the panda, a bear, eats bamboo, and the little frog eats insects.",
+      lambda n: R(n, [("🥩", 4), ("🥬", 4)],
+                  [("🐼", 1), ("🦁", 0), ("🐄", 1), ("🐸", 0), ("🦒", 1), ("🦈", 0), ("🐘", 1), ("🐍", 0)],
+                  "🐼", wrong=(0, 0), colors=("#e9f5db", "#cfe1b9")))
+table(16, "Made by nature or by people: honey and a nest are made by animals, cheese and bread by people.",
+      lambda n: R(n, [("🌿", 4), ("🏭", 4)],
+                  [("🍯", 0), ("🧀", 1), ("🐚", 0), ("🧱", 1), ("🌈", 0), ("🍞", 1), ("🪺", 0), ("🧶", 1)],
+                  "🐝", wrong=(0, 1), colors=("#edede9", "#d6ccc2")))
 table(17, "Count the legs: two, four or six; the kangaroo walks on two.",
       lambda n: R(n, [("2️⃣", 3), ("4️⃣", 3), ("6️⃣", 3)],
                   [("🐓", 0), ("🐜", 2), ("🐕", 1), ("🦘", 0), ("🐝", 2), ("🐊", 1), ("🐧", 0),
                    ("🐢", 1), ("🐞", 2)], "🦵", wrong=(3, 1), colors=("#fff3b0", "#e09f3e")))
-table(18, "In between: the cat between mouse and elephant, walking between snail and bike, ice to water to steam.",
-      lambda n: G(n, [(["🐜", "🐭", "🐘"], 2, "🐈"), (["🐌", "🚲", "🚗"], 1, "🚶"),
-                      (["🧊", "💧"], 2, "♨️")],
-                  ["🦠", "🚶", "♨️", "🐋", "🐈", "🚀", "❄️", "🔥"], "⚖️", wrong=(0, "🐋"),
+table(18, "Same shape: the orange is round like the ball and the moon, the egg and the rugby ball are only oval.",
+      lambda n: G(n, [(["⚽", "🌕"], 2, "🍊"), (["🎲", "🧊"], 2, "📦")],
+                  ["🥚", "🍊", "🏈", "📦", "🧀", "🎈"], "⚪", wrong=(0, "🥚"),
                   colors=("#f4f1de", "#e0e1dd")))
 table(19, "Alive or not: the mushroom and the microbe live, fire and the robot do not.",
       lambda n: R(n, [("🌱", 4), ("🪨", 4)],
                   [("🔥", 1), ("🍄", 0), ("🤖", 1), ("🦠", 0), ("🌋", 1), ("🌵", 0), ("⚡", 1),
                    ("🐌", 0)], "💓", wrong=(0, 0), colors=("#d8f3dc", "#b7b7a4")))
-table(20, "Patterns in every direction: three hours on, the moon wanes, younger each time, egg to hen.",
-      lambda n: G(n, [(["🕐", "🕓"], 2, "🕖"), (["🌕", "🌔"], 2, "🌓"), (["👴", "👨"], 2, "👦"),
-                      (["🥚", "🐣", "🐥"], 3, "🐔")],
-                  ["🕔", "🌓", "👶", "🐔", "🕖", "🌖", "👦", "🐤"], "🔄", wrong=(0, "🕔"),
+table(20, "What the two make together: rain and sun a rainbow, yellow and blue paint green, snow by a fire water.",
+      lambda n: G(n, [(["🌧️", "☀️"], 2, "🌈"), (["🟡", "🔵"], 2, "🟢"), (["❄️", "🔥"], 2, "💧")],
+                  ["🌈", "🟢", "💧", "🟣", "⛈️", "🧊"], "🧪", wrong=(1, "🟣"),
                   colors=("#e2eafc", "#b6ccfe")))
