@@ -280,12 +280,19 @@ void ResultPanel::CheckSpecialLevel() {
     previewSpecialImg->SetNativeSize();
 }
 
+std::string ResultPanel::WinTextKey(GameMode mode, int level) {
+    // The main line and the special levels have their own families; every other mode numbers
+    // its levels from 1 too, so its lines carry the mode's name: emoji level 3 must not show
+    // the line written about main level 3's trick.
+    if (mode == GameMode::Special) return "/Special/Level" + std::to_string(level);
+    if (mode == GameMode::VizirIrav) return "/EndGame/Level" + std::to_string(level);
+    return "/EndGame/" + std::string(ModeName(mode)) + "/Level" + std::to_string(level);
+}
+
 void ResultPanel::ChangeWinText(const std::string&) {
     GameController* game = GameController::Instance.get();
     if (!game) return;
-    const std::string prefix =
-        game->currentMode == GameMode::Special ? "/Special/Level" : "/EndGame/Level";
-    const std::string key = prefix + std::to_string(game->currentLevel);
+    const std::string key = WinTextKey(game->currentMode, game->currentLevel);
     // A level without its own congratulation gets one of the common ones, the same for the
     // same level each time, rather than its key on screen.
     const LocalizationSource* texts = LocalizationSource::Of(world());

@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/game_mode.h"
 #include "game/core/multicast.h"
 #include "game/ui/panel.h"
 
@@ -76,6 +77,9 @@ class ResultPanel : public Panel {
     void SetUp(int level, int earnedCoin);
     /// The level's congratulation, ready before the screen opens; `str` is not used.
     void ChangeWinText(const std::string& str);
+    /// The key of a level's own congratulation: "/EndGame/Level12" on the main line,
+    /// "/Special/Level3" for a special level, "/EndGame/emoji/Level3" in the other modes.
+    static std::string WinTextKey(GameMode mode, int level);
     /// Remove-ads or a free hint, half the time each while advertising is on.
     void CheckBtn();
     /// The bonus special level offered every ten main-mode levels.

@@ -179,6 +179,8 @@ def _compact(value, indent=0):
 def write_screen(file_name, document):
     """Writes content/scenes/screens/<file_name>.json."""
     path = os.path.join(ROOT, 'scenes', 'screens', file_name + '.json')
-    with open(path, 'w', encoding='utf-8') as f:
+    partial = path + '.partial'  # replaced whole: a running game never reads half a file
+    with open(partial, 'w', encoding='utf-8') as f:
         f.write(_compact(document) + "\n")
+    os.replace(partial, path)
     return path

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "game/core/back_button_controller.h"
 #include "game/core/level_map.h"
+#include "game/services/localization_source.h"
 #include "game/ui/finish_challenge_panel.h"
 #include "game/ui/finish_endless_panel.h"
 #include "game/ui/heart_panel.h"
@@ -107,11 +108,40 @@ TEST_F(ResultTest, TheLevelAndItsCongratulationAreShown) {
     Start({{GameMode::VizirIrav, 4}});
     Win(GameMode::VizirIrav, 4);
     EXPECT_EQ(Shown(result().levelText), "Level 4");
-    EXPECT_EQ(Shown(result().winText), "Sharp thinking!") << "the fifth common variant";
+    const auto* texts = pondra::LocalizationSource::Of(world());
+    ASSERT_TRUE(texts && texts->Has("/EndGame/Level4")) << "level 4 has a line of its own";
+    EXPECT_EQ(Shown(result().winText), texts->Lookup("/EndGame/Level4"));
     EXPECT_EQ(Shown(result().coinText), "+30");
     EXPECT_TRUE(Visible(result().nextLevelBtn));
     EXPECT_TRUE(Visible(result().homeTopBtn));
     EXPECT_FALSE(pondra::GameController::Instance->canTap) << "the level behind is closed";
+}
+
+TEST_F(ResultTest, ALevelWithoutALineOfItsOwnGetsACommonOne) {
+    Start({{GameMode::VizirIrav, 250}});
+    Win(GameMode::VizirIrav, 250);
+    EXPECT_EQ(Shown(result().winText), "Sharp thinking!") << "the fifth common variant";
+}
+
+// Every mode numbers its levels from 1: the win of emoji level 3 shows the emoji level's line,
+// not the one about main level 3.
+TEST_F(ResultTest, EachModeShowsTheLineOfItsOwnLevel) {
+    Start({{GameMode::emoji, 3}, {GameMode::question, 3}});
+    const auto* texts = pondra::LocalizationSource::Of(world());
+    ASSERT_NE(texts, nullptr);
+    for (GameMode mode : {GameMode::emoji, GameMode::question}) {
+        const std::string key = ResultPanel::WinTextKey(mode, 3);
+        ASSERT_TRUE(texts->Has(key)) << key;
+        ASSERT_NE(texts->Lookup(key),
+                  texts->Lookup(ResultPanel::WinTextKey(GameMode::VizirIrav, 3)));
+    }
+    // A challenge level's win may announce the next step of the mode instead of opening the
+    // win screen; the line is chosen the moment the level is won either way.
+    for (GameMode mode : {GameMode::emoji, GameMode::question}) {
+        Win(mode, 3, false);
+        EXPECT_EQ(Shown(result().winText), texts->Lookup(ResultPanel::WinTextKey(mode, 3)))
+            << pondra::ModeName(mode);
+    }
 }
 
 /// Each way out of the win screen, and the coins it leaves the player with.

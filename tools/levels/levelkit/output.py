@@ -1,5 +1,6 @@
 # Writing what the kit builds: level templates, replays and catalogues, in a stable layout
 # (short lists and small objects on one line) so that a rebuild gives the same bytes.
+import importlib
 import json
 import os
 
@@ -31,9 +32,13 @@ def dumps(value, indent=0):
 
 
 def write_file(path, text):
+    """Writes `text` to `path` whole or not at all: a game or a test reading the folder at the
+    same time never meets a half-written file."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
+    partial = path + ".partial"
+    with open(partial, "w", encoding="utf-8") as f:
         f.write(text)
+    os.replace(partial, path)
     return path
 
 
@@ -50,12 +55,31 @@ def mechanics_of(document):
     return sorted(found)
 
 
+PACKAGES = {"VizirIrav": "main", "emoji": "emoji", "question": "question"}
+
+
+def win_key(mode, number):
+    """The key the win screen looks up: the main line's own family, every other mode's with
+    the mode's name in it (their levels are numbered from 1 too)."""
+    if mode == "VizirIrav":
+        return "/EndGame/Level%d" % number
+    return "/EndGame/%s/Level%d" % (mode, number)
+
+
+def win_line(mode, number):
+    lines = importlib.import_module("levelkit.%s.win_lines" % PACKAGES[mode]).WIN_LINES
+    if number not in lines:
+        raise ValueError("%s/%d has no win line" % (mode, number))
+    return lines[number]
+
+
 def build(mode, number):
     """Builds one registered level: (Level, its texts, its catalogue entry)."""
     builder, facts = REGISTRY[(mode, number)]
     texts.begin()
     try:
         lv = builder()
+        texts.use(win_key(mode, number), win_line(mode, number))
     finally:
         owned = texts.end()
     if not isinstance(lv, Level):

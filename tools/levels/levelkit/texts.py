@@ -90,13 +90,11 @@ def read_hand(folder):
 
 def write_tables(folder, owners):
     """Writes content/i18n/<code>.json for every language from the merged owners."""
-    os.makedirs(folder, exist_ok=True)
+    from .output import write_file
     written = []
     for code in LANGS:
         table = {key: texts[code] for key, (_, texts) in owners.items()}
         path = os.path.join(folder, code + ".json")
-        with open(path, "w", encoding="utf-8") as f:
-            json.dump(table, f, ensure_ascii=False, indent=2, sort_keys=True)
-            f.write("\n")
-        written.append(path)
+        written.append(write_file(path, json.dumps(table, ensure_ascii=False, indent=2,
+                                                   sort_keys=True) + "\n"))
     return written
