@@ -126,13 +126,14 @@ def row_level(number, rows, pieces, hint, wrong, colors=("#fdf0d5", "#a8dadc"),
                    [sprite(shape("circle", (1.4, 1.4)), -1, color="#ffffffaa")]))
 
     solution = lv.solve("every piece into the row it belongs to")
-    for glyph, r in pieces:
-        solution.drag(SPAWN, "Rows/Row%d" % r).wait(30)  # the slide into the slot, then the next
+    for i, (glyph, r) in enumerate(pieces):
+        # the slide into the slot, then the next piece
+        solution.drag("Pieces/P%d" % i, "Rows/Row%d" % r).wait(30)
     bad, bad_row = wrong
     attempt = lv.wrong_try("%s into the tempting row %d" % (pieces[bad][0], bad_row))
-    for glyph, r in pieces[:bad]:
-        attempt.drag(SPAWN, "Rows/Row%d" % r).wait(30)
-    attempt.drag(SPAWN, "Rows/Row%d" % bad_row).wait(30)
+    for i, (glyph, r) in enumerate(pieces[:bad]):
+        attempt.drag("Pieces/P%d" % i, "Rows/Row%d" % r).wait(30)
+    attempt.drag("Pieces/P%d" % bad, "Rows/Row%d" % bad_row).wait(30)
     return lv
 
 
@@ -169,6 +170,8 @@ def group_level(number, groups, tray, hint, wrong, colors=("#fff1e6", "#cddafd")
                                                                 fill="#eef2ff", radius=0.2,
                                                                 outline="#8d99ae", width=0.05), 2)]))
         names.append("Frame")
+        # Where a finger lets go for the emoji to land in the gap (the drag lifts it a little).
+        children.append(obj("Aim", [0, -0.35]))
         zones.append(obj("Zone%d" % g, [zx, GROUP_Y], [
             box(1.1, 1.1, trigger=True), {"type": "EmojiGroupCheck", "id": g, "listArt": names}],
             children, layer="Ignore Raycast", active=None if g == 0 else False))
@@ -197,9 +200,8 @@ def group_level(number, groups, tray, hint, wrong, colors=("#fff1e6", "#cddafd")
                    [sprite(shape("rounded-rect", (5.4, 1.4 * rows + 0.3), radius=0.4), -1,
                            color="#ffffff88")]))
 
-    # Picked at its centre; offsetY lifts it, so aim the finger a little below the gap.
     def place(replay, glyph, g):
-        replay.drag(homes[glyph], (gap_x[g], group_y - 0.35)).wait(75)
+        replay.drag(homes[glyph], "Zones/Zone%d/Aim" % g).wait(75)
 
     solution = lv.solve("the emoji that completes each group, group after group")
     for g, (_, _, right) in enumerate(groups):

@@ -124,6 +124,17 @@ class Level:
             children = found.get("children", [])
         return found, (x, y)
 
+    def replay_name(self, where):
+        """A replay target as a named replay's point: the object's path in the live level
+        ("Dynamic/Quiz/Answer2", "Static/Jar/Picture"), or a pixel of the design screen for a
+        world point or a point off an object's centre."""
+        if isinstance(where, str):
+            self.find(where)  # a misspelt name fails here, not when the game plays it
+            path = where if where.split("/")[0] in ("Dynamic", "Static") else "Dynamic/" + where
+            return '"%s"' % path if " " in path else path
+        x, y = frame.to_screen(self.point(where))
+        return "%d,%d" % (x, y)
+
     def point(self, where):
         """A replay target as a world point: a path or an (x, y) pair, or (path, (dx, dy))
         for a point off an object's centre."""

@@ -61,3 +61,15 @@ def lines(text, size, wrap):
 def max_lines(texts, size, wrap):
     """The most lines a tr() takes in any language."""
     return max(lines(t, size, wrap) for t in texts.values())
+
+
+def width(text, size):
+    """The width of the widest line of `text` at font size `size`, in world units."""
+    return max(sum(char_width(ch) for ch in line) for line in text.split("\n")) * size
+
+
+def fit_size(texts, max_width, size):
+    """The font size, at most `size`, at which a tr()'s longest language fits on one line of
+    `max_width` world units."""
+    widest = max(width(t, 1.0) for t in texts.values())
+    return round(min(size, 0.92 * max_width / widest), 3)

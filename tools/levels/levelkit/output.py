@@ -102,9 +102,9 @@ def write_level(root, lv):
         write_file(os.path.join(root, "levels", lv.mode, name + ".json"),
                    dumps(lv.document()) + "\n"),
         write_file(os.path.join(root, "solutions", lv.mode, name + ".replay"),
-                   lv.solution.text(lv.point)),
+                   lv.solution.named_text(lv.replay_name)),
         write_file(os.path.join(root, "solutions", lv.mode, name + ".wrong.replay"),
-                   lv.wrong.text(lv.point)),
+                   lv.wrong.named_text(lv.replay_name)),
     ]
 
 

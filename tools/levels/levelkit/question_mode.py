@@ -112,7 +112,9 @@ def question_level(number, question, hint, cards, true_id, why, wrong_id, wrong_
                obj("Hole", (0, 0, 0.0), [sprite(shape("circle", (0.62, 0.62)), 2, **fg)]),
                obj("Glass", (0, 0, -0.01), [sprite(emoji("⏳", 0.42), 3, **fg)])], scale=[0, 0]),
            obj("Wrong", (1.4, PILE_Y + 0.6), [sprite(emoji("❌", 0.75), 5, **fg)], active=False),
-           confetti((0, PILE_Y), "Confetti"))
+           confetti((0, PILE_Y), "Confetti"),
+           # A tap here, right of the pile's middle, flips the top card away.
+           obj("FlipRight", FLIP))
     under = lambda name, dx, dy, z, order: obj(name, (dx, PILE_Y + dy, z), [sprite(shape(
         "rounded-rect", CARD, fill="#e9edf3", radius=0.26, outline="#c9d3e0", width=0.04), order,
         sortingLayerName="Background")])
@@ -125,7 +127,7 @@ def question_level(number, question, hint, cards, true_id, why, wrong_id, wrong_
 
     def submit(replay, card):
         for _ in range(card):
-            replay.tap(FLIP, gap=29)
+            replay.tap("FlipRight", gap=29)
         replay.tap("Submit", gap=12)
 
     submit(lv.solve(why), true_id)

@@ -1,7 +1,8 @@
 # Replays written from a level's description: the solution that wins it and the most
 # tempting wrong try. A step names the object it acts on ("Quiz/Answer2", a path under the
-# level's Dynamic part) or gives a world point; the level resolves names to where the objects
-# stand in the template, so moving an object in the description moves its replay with it.
+# level's Dynamic part) or gives a world point. Written out, a named step stays a name
+# ("tap Dynamic/Quiz/Answer2", found in the live scene when it plays), so a solution survives
+# its level's layout being edited; a world point becomes a pixel of the 9:16 design screen.
 from . import frame
 
 START_FRAME = 30  # half a second on screen before the first touch
@@ -82,3 +83,46 @@ class Replay:
 
     def text(self, resolve):
         return "\n".join(self.lines(resolve)) + "\n"
+
+    def named_lines(self, name):
+        """The replay in named lines; `name` turns a step's target into a replay point ("Dynamic/
+        Quiz/Answer2" or a pixel "x,y"). Timing matches lines(): the same frames, in seconds."""
+        out = ["pondra-replay/1", "seed 1",
+               "screen %d %d" % frame.DESIGN_SCREEN, "# " + self.comment]
+        f = START_FRAME
+        out.append("wait " + seconds(START_FRAME))
+        for kind, args in self.steps:
+            if kind == "tap":
+                where, gap = args
+                out.append("tap " + name(where))
+                f += 1 + gap
+                if gap > 1:
+                    out.append("wait " + seconds(gap - 1))
+            elif kind == "hold":
+                where, frames = args
+                out.append("hold %s %s" % (name(where), seconds(frames)))
+                f += frames + 12
+                out.append("wait " + seconds(11))
+            elif kind == "drag":
+                start, end, moves, hold, via = args
+                points = " -> ".join(name(p) for p in (start,) + via + (end,))
+                out.append("drag %s in %s" % (points, seconds(moves + hold)))
+                f += moves + hold + 1
+            elif kind == "wait":
+                out.append("wait " + seconds(args[0]))
+                f += args[0]
+        out.append("%d end" % (f + END_FRAMES))
+        return out
+
+    def named_text(self, name):
+        return "\n".join(self.named_lines(name)) + "\n"
+
+
+def seconds(frames):
+    """`frames` of 1/60 s as the shortest decimal that reads back as the same frame count."""
+    for decimals in range(1, 10):
+        text = "%.*f" % (decimals, frames / 60.0)
+        if round(float(text) * 60.0) == frames:
+            text = text.rstrip("0").rstrip(".")
+            return text
+    return repr(frames / 60.0)

@@ -73,12 +73,11 @@ def build():
                                  "onWin": [play(dyn("Confetti"))]}]),
            confetti((0, yard_y)))
     r = lv.solve("cats piled on the left, dogs piled on the right")
-    # Each drag starts on the animal's centre: the order keeps the animal to move on top there.
-    moves = [("Cat1", (-0.75, 0.35), (-0.95, 1.0)), ("Dog3", (0.75, -0.4), (0.95, -1.0)),
-             ("Dog2", (-0.75, -0.4), (0.0, 2.2)), ("Cat3", (0.0, -0.4), (-0.95, -1.0)),
-             ("Cat2", (0.75, 0.35), (-0.95, 0.0)), ("Dog1", (0.0, 0.35), (0.95, 1.0)),
-             ("Dog2", (0.0, 2.2), (0.95, 0.0))]
-    for name, (ax, ay), (bx, by) in moves:
-        r.drag((ax, yard_y + ay), (bx, yard_y + by)).wait(20)
+    # Each drag starts on the animal's centre: the order keeps the animal to move on top there
+    # (one dog waits outside the fence for a moment).
+    moves = [("Cat1", (-0.95, 1.0)), ("Dog3", (0.95, -1.0)), ("Dog2", (0.0, 2.2)), ("Cat3", (-0.95, -1.0)),
+             ("Cat2", (-0.95, 0.0)), ("Dog1", (0.95, 1.0)), ("Dog2", (0.95, 0.0))]
+    for name, (bx, by) in moves:
+        r.drag(name, (bx, yard_y + by)).wait(20)
     lv.wrong_try("a dog jumps the fence to get away from the cats").drag("Dog1", (0, yard_y + 2.1)).wait(40)
     return lv

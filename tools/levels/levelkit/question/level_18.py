@@ -81,7 +81,7 @@ HINT = tr({
 def liar_card(number, key, value):
     return [obj("Badge", (-1.2, 0.7, -0.01), [sprite(shape("circle", (0.52, 0.52), fill="#457b9d"), 0)]),
             obj("BadgeNumber", (-1.2, 0.7, -0.02), [plain_text(number, 0.34, "#ffffff", 0, language="en")])] + \
-        card_text(key, value, 0.33, 2.9, (0.05, -0.15))
+        card_text(key, value, 0.3, 2.8, (0.05, -0.15))
 
 
 @level("question", 18, trick="Try each card as the only honest one: only card 2 leaves exactly one true statement.", taps_win=True)
