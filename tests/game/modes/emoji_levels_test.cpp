@@ -84,6 +84,10 @@ TEST_P(EmojiWrongDrop, TheSolutionStillWinsAfterIt) {
     constexpr int64_t kShift = 150;  // the wrong drop and its way home are over by then
     eng::AppendDrag(replay, 30, wrong.from, wrong.to, 12);
     for (const eng::ReplayEvent& e : solution.events) replay.Add(e.frame + kShift, e.event);
+    for (eng::ReplayGesture g : solution.gestures) {  // a solution in named lines
+        g.frame += kShift;
+        replay.Add(std::move(g));
+    }
     replay.endFrame = solution.LastFrame() + kShift;
     pondra::LevelRunResult result = Play(wrong.level, replay);
     EXPECT_EQ(result.outcome, pondra::LevelOutcome::Won) << pondra::OutcomeName(result.outcome);
