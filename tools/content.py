@@ -29,9 +29,7 @@ SCREEN_TEXT_MODULES = ["home_texts", "hud_texts", "result_texts", "settings_text
                        "shop_texts", "service_texts"]
 # Folders in which every file comes from a generator (the screens folder also holds
 # hand-made templates, so only the generated ones are compared there).
-FULLY_GENERATED = ["levels", "solutions"]
-# The catalogues are written once the validator knows them from scene templates.
-WRITE_CATALOGUES = False
+FULLY_GENERATED = ["levels", "solutions", "prefabs"]
 
 
 def screen_texts(module):
@@ -56,7 +54,7 @@ def generate(root):
         for file_name, make in importlib.import_module(name).SCREENS:
             written.append(ui_kit.write_screen(file_name, make()))
 
-    level_files, level_texts = build.build_all(root, catalogues=WRITE_CATALOGUES)
+    level_files, level_texts = build.build_all(root)
     written += level_files
 
     owners = {}

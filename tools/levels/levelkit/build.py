@@ -32,4 +32,5 @@ def build_all(root, catalogues=True):
             entries.append(entry)
         if entries and catalogues:
             written.append(output.write_catalogue(root, mode, entries))
+    written += output.write_prefabs(root)
     return written, owned

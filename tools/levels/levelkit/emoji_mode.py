@@ -3,7 +3,7 @@
 #   groups - a group of pictures lacks one, and the player drags the emoji that completes it.
 from . import frame, texts
 from .level import Level
-from .pieces import background
+from .pieces import background, prefab
 from .scene import box, emoji, obj, picture, shape, sprite, text
 
 SORT_PROMPT = texts.tr({
@@ -38,6 +38,11 @@ PROMPT_SIZE = 0.34
 
 
 def marker(name, glyph):
+    """The tick or cross that pops up where an emoji was dropped."""
+    return prefab("EmojiMark", lambda: _marker("Mark", "❌"), _marker(name, glyph))
+
+
+def _marker(name, glyph):
     clip = {"length": 0.9, "loop": False, "tracks": [
         {"property": "scale", "keys": [[0, [0.3, 0.3]], [0.15, [1.15, 1.15]], [0.3, [1, 1]]],
          "interpolation": "smooth"},
@@ -62,6 +67,18 @@ def emoji_level(number, hint, colors, prompt):
     lv.ask(prompt, size=PROMPT_SIZE, key=("/ModeEmoji/SortPrompt" if prompt is SORT_PROMPT
                                           else "/ModeEmoji/GroupPrompt"), name="Prompt")
     return lv
+
+
+def _piece(name, glyph, component, active=None):
+    """A piece of a row level: it waits on the tray, breathing, until it is its turn."""
+    return obj(name, [SPAWN[0], SPAWN[1]], [sprite(emoji(glyph, PIECE), 5), box(0.7, 0.7),
+                                             idle_animation(), component], active=active)
+
+
+def _choice(name, pos, glyph, id):
+    """An emoji on the tray of a group level."""
+    return obj(name, list(pos), [sprite(emoji(glyph, 1.0), 5), box(0.9, 0.9),
+                                 {"type": "EmojiGroupObj", "id": id}])
 
 
 # ---------------------------------------------------------------- rows
@@ -118,9 +135,8 @@ def row_level(number, rows, pieces, hint, wrong, colors=("#fdf0d5", "#a8dadc"),
             piece["isSetLayerMask"] = True
         if horizontal:
             piece["onSet"] = [{"target": "/Template/Dynamic/Rows", "call": "EmojiHorizontal.Check"}]
-        piece_objs.append(obj("P%d" % i, [SPAWN[0], SPAWN[1]],
-                              [sprite(emoji(glyph, PIECE), 5), box(0.7, 0.7), idle_animation(),
-                               piece], active=None if i == 0 else False))
+        piece_objs.append(prefab("EmojiPiece", lambda: _piece("Piece", "❓", {"type": "EmojiObj", "id": 0, "anim": "."}),
+                                 _piece("P%d" % i, glyph, piece, active=None if i == 0 else False)))
     lv.add(obj("Pieces", children=piece_objs), marker("FalseMark", "❌"))
     lv.scenery(obj("Tray", [SPAWN[0], SPAWN[1], 0.5],
                    [sprite(shape("circle", (1.4, 1.4)), -1, color="#ffffffaa")]))
@@ -186,9 +202,8 @@ def group_level(number, groups, tray, hint, wrong, colors=("#fff1e6", "#cddafd")
         x = (col - (in_row - 1) / 2) * 1.3
         y = -1.55 - row * 1.4
         homes[glyph] = "Tray/E%d" % i
-        tray_objs.append(obj("E%d" % i, [x, y], [sprite(emoji(glyph, 1.0), 5), box(0.9, 0.9),
-                                                 {"type": "EmojiGroupObj",
-                                                  "id": ids.get(glyph, 100 + i)}]))
+        tray_objs.append(prefab("EmojiChoice", lambda: _choice("Choice", (0, 0), "❓", 0),
+                                _choice("E%d" % i, (x, y), glyph, ids.get(glyph, 100 + i))))
     lv.add(obj("GroupDrag", comps=[{"type": "EmojiGroupDrag", "map": "/", "timeDelayFinish": delay,
                                     "offsetY": 0.35, "trueObj": "../TrueMark",
                                     "falseObj": "../FalseMark",

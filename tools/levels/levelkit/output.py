@@ -4,7 +4,7 @@ import importlib
 import json
 import os
 
-from . import texts
+from . import prefabs, texts
 from .level import REGISTRY, Level, check_reach
 
 # Components that draw, collide or animate: a catalogue lists the others, the mechanics.
@@ -98,9 +98,11 @@ def build(mode, number):
 def write_level(root, lv):
     """Writes the template, the solution and the wrong try of a built level under `root`."""
     name = "Level %d" % lv.number
+    document = lv.document()
+    document["root"] = prefabs.to_copies(document["root"])
     return [
         write_file(os.path.join(root, "levels", lv.mode, name + ".json"),
-                   dumps(lv.document()) + "\n"),
+                   dumps(document) + "\n"),
         write_file(os.path.join(root, "solutions", lv.mode, name + ".replay"),
                    lv.solution.named_text(lv.replay_name)),
         write_file(os.path.join(root, "solutions", lv.mode, name + ".wrong.replay"),
@@ -111,3 +113,9 @@ def write_level(root, lv):
 def write_catalogue(root, mode, entries):
     doc = {"mode": mode, "levels": sorted(entries, key=lambda e: e["level"])}
     return write_file(os.path.join(root, "levels", mode, "catalogue.json"), dumps(doc) + "\n")
+
+
+def write_prefabs(root):
+    """content/prefabs/<Name>.json for every prefab the levels use."""
+    return [write_file(os.path.join(root, "prefabs", name + ".json"), dumps(doc) + "\n")
+            for name, doc in prefabs.documents().items()]

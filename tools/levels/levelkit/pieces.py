@@ -1,6 +1,6 @@
 # The shared pieces of levels: background and question, answer cards, buttons and the number
 # counter, draggable pieces and the points that take them, markers and celebrations.
-from . import frame
+from . import frame, prefabs
 from .scene import (box, call, circle, dyn, emoji, obj, picture, plain_text, shape, shared_text,
                     sprite, text)
 
@@ -49,7 +49,18 @@ def label(key, value, size, color=INK, pos=(0, 0), order=2, name="Label", **fiel
 
 # ---------------------------------------------------------------- celebrations and marks
 
+def prefab(name, make_default, node):
+    """`node` as a copy of prefab `name`, whose usual form `make_default()` builds."""
+    prefabs.define(name, make_default)
+    return prefabs.mark(node, name)
+
+
 def confetti(pos=(0, 0), name="Confetti", color="#ffd166", count=60):
+    """The burst of a win."""
+    return prefab("Confetti", _confetti, _confetti(pos, name, color, count))
+
+
+def _confetti(pos=(0, 0), name="Confetti", color="#ffd166", count=60):
     return obj(name, pos, [{
         "type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.5,
         "emissionRate": 0, "bursts": [{"time": 0, "count": count}], "startLifetime": [0.8, 1.4],
@@ -74,11 +85,16 @@ def pop_animation():
 
 def cross(name="Cross", pos=(0, 0, -0.5), size=0.6, order=40, active=False):
     """The wrong mark a drop or an answer shows."""
-    return obj(name, pos, [picture("❌", size, order), pop_animation()], active=active)
+    return prefab("WrongMark", lambda: _mark("❌"), _mark("❌", name, pos, size, order, active))
 
 
 def tick(name="Tick", pos=(0, 0), size=0.7, order=40, active=False):
-    return obj(name, pos, [picture("✅", size, order), pop_animation()], active=active)
+    """The mark of a right answer."""
+    return prefab("RightMark", lambda: _mark("✅"), _mark("✅", name, pos, size, order, active))
+
+
+def _mark(glyph, name="Mark", pos=(0, 0, -0.5), size=0.6, order=40, active=False):
+    return obj(name, pos, [picture(glyph, size, order), pop_animation()], active=active)
 
 
 # ---------------------------------------------------------------- answer cards
@@ -96,19 +112,26 @@ def card_look(size=CARD, fill="#ffffff", order=0):
 def level91_card(i, pos, content, size=CARD, fill="#ffffff"):
     """An answer of a pick-the-right-one level: card, highlight for the hint, dimming mask,
     tick and cross. `size` is a side or a (width, height)."""
+    # The prefab cannot name its quiz (it lies outside it): each copy links to its parent.
+    return prefab("AnswerCard", lambda: _answer_card(0, (0, 0), [], controller=None),
+                  _answer_card(i, pos, content, size, fill))
+
+
+def _answer_card(i, pos, content, size=CARD, fill="#ffffff", controller=".."):
     w, h = size if isinstance(size, tuple) else (size, size)
-    return obj("Answer%d" % i, pos, [
-        card_look((w, h), fill), box(w, h),
-        {"type": "SubmitLevel91", "controller": "..", "id": i, "mask": "Mask",
-         "tickTrue": "Tick", "tickFalse": "Cross",
-         "noColor": "#00000059", "haveColor": "#00000000"}],
+    submit = {"type": "SubmitLevel91", "id": i, "mask": "Mask",
+              "tickTrue": "Tick", "tickFalse": "Cross",
+              "noColor": "#00000059", "haveColor": "#00000000"}
+    if controller:
+        submit["controller"] = controller
+    return obj("Answer%d" % i, pos, [card_look((w, h), fill), box(w, h), submit],
         [obj("Highlight", (0, 0, 0.1), [sprite(shape("rounded-rect", (w + 0.3, h + 0.3),
-                                                     radius=0.4), -1, color="#ffd16600")])]
-        + content +
-        [obj("Mask", None, [sprite(shape("rounded-rect", (w, h), radius=0.28), 5,
+                                                     radius=0.4), -1, color="#ffd16600")]),
+         obj("Mask", None, [sprite(shape("rounded-rect", (w, h), radius=0.28), 5,
                                    color="#00000000")]),
          obj("Tick", (w / 2 - 0.3, h / 2 - 0.3), [sprite(emoji("✅", 0.75), 6)], scale=[0, 0]),
-         obj("Cross", (w / 2 - 0.3, h / 2 - 0.3), [sprite(emoji("❌", 0.75), 6)], scale=[0, 0])])
+         obj("Cross", (w / 2 - 0.3, h / 2 - 0.3), [sprite(emoji("❌", 0.75), 6)], scale=[0, 0])]
+        + content)
 
 
 def level91(answers, true_id, pulse=False, end_move=(0, -0.6), target_scale=1.25, name="Quiz",
@@ -158,7 +181,11 @@ COUNTER_Y = -2.3
 
 def counter(target, y=COUNTER_Y, name="Counter"):
     """A number with − and + buttons and an OK button under it (CountPanel)."""
-    panel = dyn(name)
+    return prefab("Counter", lambda: _counter(0), _counter(target, y, name))
+
+
+def _counter(target, y=COUNTER_Y, name="Counter"):
+    panel = ".."  # the buttons are the counter's children
     return obj(name, (0, y), [{"type": "CountPanel", "current": 0, "target": target,
                                "countText": "Number"}], [
         obj("Plate", None, [sprite(shape("rounded-rect", (1.6, 1.2), fill="#ffffff", radius=0.3,
@@ -215,6 +242,14 @@ def connect_point(name, pos, glyph, side, key, anchor_dx, card=1.3, size=1.0, ki
     """A point of a connect level: a card with a picture, its line and its highlight frame.
     `side` groups the points (links go across sides), `key` says which ones belong together;
     the line starts at an anchor dot `anchor_dx` off the centre, towards the other side."""
+    node = _connect_point(name, pos, glyph, side, key, anchor_dx, card, size, kind, **fields)
+    if kind != "ConnectPoint":
+        return node
+    return prefab("ConnectPoint", lambda: _connect_point("ConnectPoint", (0, 0), "❓", 0, 0, 0.72), node)
+
+
+def _connect_point(name, pos, glyph, side, key, anchor_dx, card=1.3, size=1.0, kind="ConnectPoint",
+                   **fields):
     point = {"type": kind, "id": side, "idPoint": key, "trueFrame": "Frame", "startTrans": "Anchor"}
     point.update(fields)
     return obj(name, pos, [

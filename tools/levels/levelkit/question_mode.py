@@ -2,7 +2,7 @@
 # flip through (a tap left or right of the pile) and submit with the button under it.
 from . import texts
 from .level import Level
-from .pieces import INK, background, confetti
+from .pieces import INK, background, confetti, prefab
 from .scene import box, emoji, obj, plain_text, shape, sprite, text
 
 SUBMIT = texts.tr({
@@ -68,6 +68,35 @@ def _layer(objects, order):
     return objects
 
 
+def submit_button(pile):
+    """The button that submits the card on top; it names its pile (outside the prefab, so a
+    copy of it links it)."""
+    press = {"type": "Animator", "defaultState": "Idle", "states": [
+        {"name": "Idle", "clip": {"length": 1, "loop": True}},
+        {"name": "SubmitButton", "clip": {"length": 0.2, "tracks": [
+            {"path": "", "property": "scale", "keys": [[0, [1, 1]], [0.08, [0.88, 0.88]], [0.2, [1, 1]]]}]},
+         "next": "Idle"}]}
+    submit = {"type": "SubbmitTinder", "clickButton": "clickAnswer"}
+    if pile:
+        submit["tinderControl"] = pile
+    return obj("Submit", (0, SUBMIT_Y), [
+        sprite(shape("rounded-rect", (2.7, 0.8), fill="#06a77d", radius=0.38, outline="#00000022",
+                     width=0.04), 10),
+        box(2.7, 0.8), press, submit],
+        [obj("Caption", (0, 0.02, -0.01), [text("/ModeQuestion/Submit", SUBMIT, 0.42, "#ffffff", 12)])])
+
+
+def countdown():
+    """The ring that runs down while a submitted answer is judged."""
+    fg = {"sortingLayerName": "Foreground"}
+    return obj("Countdown", (-1.3, PILE_Y + 0.75), None, [
+        obj("Disc", (0, 0, 0.02), [sprite(shape("circle", (1.0, 1.0), outline="#c9d3e0", width=0.05), 0, **fg)]),
+        obj("Ring", (0, 0, 0.01), [sprite(shape("circle", (0.86, 0.86), fill="#ffd166"), 1,
+                                          fillMethod="Radial360", fillOrigin="Top", fillClockwise=False, **fg)]),
+        obj("Hole", (0, 0, 0.0), [sprite(shape("circle", (0.62, 0.62)), 2, **fg)]),
+        obj("Glass", (0, 0, -0.01), [sprite(emoji("⏳", 0.42), 3, **fg)])], scale=[0, 0])
+
+
 def question_level(number, question, hint, cards, true_id, why, wrong_id, wrong_comment, colors,
                    question_size=QUESTION_SIZE):
     """A question level: `cards` is one list of content objects per card, card 0 on top;
@@ -85,11 +114,6 @@ def question_level(number, question, hint, cards, true_id, why, wrong_id, wrong_
         card_objs.append(obj("Card%d" % i, None, [
             sprite(shape("rounded-rect", CARD, radius=0.26, outline="#c9d3e0", width=0.05), order,
                    sortingLayerName="Middle")], _layer(content, order)))
-    submit_anim = {"type": "Animator", "defaultState": "Idle", "states": [
-        {"name": "Idle", "clip": {"length": 1, "loop": True}},
-        {"name": "SubmitButton", "clip": {"length": 0.2, "tracks": [
-            {"path": "", "property": "scale", "keys": [[0, [1, 1]], [0.08, [0.88, 0.88]], [0.2, [1, 1]]]}]},
-         "next": "Idle"}]}
     fg = {"sortingLayerName": "Foreground"}
     lv.add(obj("Pile", (0, PILE_Y), [
                box(5.4, CARD[1] + 0.3),
@@ -99,18 +123,8 @@ def question_level(number, question, hint, cards, true_id, why, wrong_id, wrong_
                 "countdownGroup": "../Countdown", "Submit": "../Submit", "buttonCollider": "../Submit",
                 "swipe": "cardSwipe", "timer": "timer", "tingting": "trueAnswer", "totalTimeCountdown": 2}],
                card_objs),
-           obj("Submit", (0, SUBMIT_Y), [
-               sprite(shape("rounded-rect", (2.7, 0.8), fill="#06a77d", radius=0.38, outline="#00000022",
-                            width=0.04), 10),
-               box(2.7, 0.8), submit_anim,
-               {"type": "SubbmitTinder", "tinderControl": "../Pile", "clickButton": "clickAnswer"}],
-               [obj("Caption", (0, 0.02, -0.01), [text("/ModeQuestion/Submit", SUBMIT, 0.42, "#ffffff", 12)])]),
-           obj("Countdown", (-1.3, PILE_Y + 0.75), None, [
-               obj("Disc", (0, 0, 0.02), [sprite(shape("circle", (1.0, 1.0), outline="#c9d3e0", width=0.05), 0, **fg)]),
-               obj("Ring", (0, 0, 0.01), [sprite(shape("circle", (0.86, 0.86), fill="#ffd166"), 1,
-                                                 fillMethod="Radial360", fillOrigin="Top", fillClockwise=False, **fg)]),
-               obj("Hole", (0, 0, 0.0), [sprite(shape("circle", (0.62, 0.62)), 2, **fg)]),
-               obj("Glass", (0, 0, -0.01), [sprite(emoji("⏳", 0.42), 3, **fg)])], scale=[0, 0]),
+           prefab("QuestionSubmit", lambda: submit_button(None), submit_button("../Pile")),
+           prefab("QuestionCountdown", countdown, countdown()),
            obj("Wrong", (1.4, PILE_Y + 0.6), [sprite(emoji("❌", 0.75), 5, **fg)], active=False),
            confetti((0, PILE_Y), "Confetti"),
            # A tap here, right of the pile's middle, flips the top card away.
