@@ -37,9 +37,10 @@ struct LevelRunOptions {
     /// The offscreen screen in pixels (portrait 9:16 unless asked otherwise).
     int width = 1080;
     int height = 1920;
-    /// Our own house advertisements, the banner under the level included; off, there is
-    /// no advertising at all.
-    bool ads = false;
+    /// Our own house advertisements, the banner under the level included (what a player
+    /// meets, so a level's solution must win with the banner on); off, there is no
+    /// advertising at all.
+    bool ads = true;
     /// Empty: found the usual way (see eng::FindContentRoot).
     std::filesystem::path contentRoot;
     std::string lang = "en";
