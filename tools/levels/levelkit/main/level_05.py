@@ -1,5 +1,6 @@
 # Main level 5: the unlock slider is only a picture: tap it.
 from levelkit import *
+from levelkit import words
 
 QUESTION = tr({
     "en": "Unlock the phone",
@@ -16,20 +17,7 @@ QUESTION = tr({
     "in": "फ़ोन अनलॉक करो",
 })
 
-DAY = tr({
-    "en": "Monday",
-    "vi": "Thứ Hai",
-    "es": "Lunes",
-    "gm": "Montag",
-    "ita": "Lunedì",
-    "jp": "月曜日",
-    "kr": "월요일",
-    "ru": "Понедельник",
-    "fr": "Lundi",
-    "tr": "Pazartesi",
-    "ar": "الاثنين",
-    "in": "सोमवार",
-})
+DAY = words.MONDAY  # the lock screen's day
 
 SLIDE = tr({
     "en": "slide to unlock",

@@ -1,6 +1,7 @@
 # Question level 9: seven days after yesterday.
 from levelkit import *
 from levelkit.question_mode import *
+from levelkit import words
 
 QUESTION = tr({
     "en": "Today is Monday. What day is it 7 days after yesterday?",
@@ -17,20 +18,7 @@ QUESTION = tr({
     "in": "आज सोमवार है। बीते कल से 7 दिन बाद कौन-सा दिन होगा?",
 })
 
-MONDAY = tr({
-    "en": "Monday",
-    "vi": "Thứ Hai",
-    "es": "Lunes",
-    "gm": "Montag",
-    "ita": "Lunedì",
-    "jp": "月曜日",
-    "kr": "월요일",
-    "ru": "Понедельник",
-    "fr": "Lundi",
-    "tr": "Pazartesi",
-    "ar": "الاثنين",
-    "in": "सोमवार",
-})
+MONDAY = words.MONDAY
 
 SATURDAY = tr({
     "en": "Saturday",
