@@ -21,12 +21,16 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.normpath(os.path.join(HERE, "..", "content"))
 sys.path.insert(0, os.path.join(HERE, "levels"))
 sys.path.insert(0, os.path.join(HERE, "screens"))
+sys.path.insert(0, os.path.join(HERE, "scenes"))
 
 from levelkit import build, texts  # noqa: E402
 
 SCREEN_MODULES = ["home", "hud", "result", "settings", "shop", "service_screens"]
 SCREEN_TEXT_MODULES = ["home_texts", "hud_texts", "result_texts", "settings_texts",
                        "shop_texts", "service_texts"]
+# Scene scripts whose write(name, scene) puts content/scenes/<name>.json under their ROOT.
+SCENE_MODULES = {"engine_playgrounds": [("Slice", "slice_scene"), ("Dig", "dig_scene"),
+                                        ("Draw", "draw_scene")]}
 # Folders in which every file comes from a generator (the screens folder also holds
 # hand-made templates, so only the generated ones are compared there).
 FULLY_GENERATED = ["levels", "solutions", "prefabs"]
@@ -45,7 +49,10 @@ def screen_texts(module):
 
 
 def generate(root):
-    """Writes everything into the content folder `root`; returns the paths written."""
+    """Writes everything into the content folder `root` (a folder named "content": the scene
+    scripts write below its parent); returns the paths written."""
+    if os.path.basename(os.path.normpath(root)) != "content":
+        raise SystemExit("the content folder to write must be named content: %s" % root)
     import ui_kit
     ui_kit.ROOT = root
     os.makedirs(os.path.join(root, "scenes", "screens"), exist_ok=True)
@@ -53,6 +60,13 @@ def generate(root):
     for name in SCREEN_MODULES:
         for file_name, make in importlib.import_module(name).SCREENS:
             written.append(ui_kit.write_screen(file_name, make()))
+
+    for name, scenes in SCENE_MODULES.items():
+        module = importlib.import_module(name)
+        module.ROOT = os.path.dirname(root)  # it writes into ROOT/content/scenes
+        for file_name, make in scenes:
+            module.write(file_name, getattr(module, make)())
+            written.append(os.path.join(root, "scenes", file_name + ".json"))
 
     level_files, level_texts = build.build_all(root)
     written += level_files
@@ -68,7 +82,8 @@ def generate(root):
 
 
 def check():
-    scratch = tempfile.mkdtemp(prefix="pondra_content_")
+    scratch_parent = tempfile.mkdtemp(prefix="pondra_content_")
+    scratch = os.path.join(scratch_parent, "content")
     try:
         written = generate(scratch)
         problems = []
@@ -98,7 +113,7 @@ def check():
         print("%d generated files match content/" % len(written))
         return 0
     finally:
-        shutil.rmtree(scratch, ignore_errors=True)
+        shutil.rmtree(scratch_parent, ignore_errors=True)
 
 
 def main():
