@@ -7,6 +7,7 @@
 #include "engine/data/content_validation.h"
 #include "engine/destructible/destructible_components.h"
 #include "engine/drawing/drawing_components.h"
+#include "engine/fluid/fluid_components.h"
 #include "engine/input/input_components.h"
 #include "engine/input/replay_validator.h"
 #include "engine/physics/physics_components.h"
@@ -25,6 +26,7 @@ void RegisterEngineComponents() {
     RegisterSlicingComponents();
     RegisterDestructibleComponents();
     RegisterDrawingComponents();
+    RegisterFluidComponents();
     RegisterTextComponents();
     RegisterUiComponents();
     RegisterAudioComponents();

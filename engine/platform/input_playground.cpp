@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/fluid/fluid_spawner.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/text/text_mesh.h"
 
 namespace eng {
@@ -91,6 +93,25 @@ void InputReadout::Update() {
         line = Format("x %+.2f   y %+.2f   z %+.2f", g.x, g.y, g.z);
     }
     if (line != text->text) text->SetText(std::move(line));
+}
+
+void PourAtPointer::Update() {
+    auto* water = GetComponent<FluidSpawner>();
+    if (!water) return;
+    const Input& input = Input::Of(world());
+    if (input.GetMouseButtonDown(0)) {
+        Collider2D* under = Physics2D::OverlapPoint(world(), input.MouseWorldPosition());
+        pouring_ = !(under && under->attachedRigidbody()) && !input.IsPointerOverInterface();
+        if (pouring_) water->StartDrop();
+    }
+    if (pouring_ && !input.GetMouseButton(0)) {
+        pouring_ = false;
+        water->StopDrop();
+    }
+    if (pouring_) {
+        Transform& spout = water->emitPoint ? water->emitPoint->transform() : transform();
+        spout.SetPosition({input.MouseWorldPosition(), spout.position().z});
+    }
 }
 
 }  // namespace eng

@@ -75,3 +75,22 @@ class InputReadout : public Component {
 };
 
 }  // namespace eng
+
+namespace eng {
+
+class FluidSpawner;
+
+/// Pours the liquid of its object's FluidSpawner where the finger holds (its spout follows
+/// the finger), unless the press began on a body, which the finger then drags instead.
+class PourAtPointer : public Component {
+  public:
+    static void Reflect(TypeBuilder<PourAtPointer>&) {}
+
+  protected:
+    void Update() override;
+
+  private:
+    bool pouring_ = false;
+};
+
+}  // namespace eng

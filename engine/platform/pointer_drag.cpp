@@ -40,6 +40,7 @@ void RegisterPlatformComponents() {
     registry.Register<PinchTransform>("PinchTransform");
     registry.Register<TiltGravity>("TiltGravity");
     registry.Register<InputReadout>("InputReadout");
+    registry.Register<PourAtPointer>("PourAtPointer");
 }
 
 }  // namespace eng

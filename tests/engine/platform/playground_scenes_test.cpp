@@ -1,9 +1,12 @@
-// The input playground scenes run headless: a pinch scales and turns the cat, and a phone
-// turned upside down sends the balls to the roof.
+// The playground scenes run headless: a pinch scales and turns the cat, a phone turned
+// upside down sends the balls to the roof, and a finger held down pours water into the tank.
 #include <gtest/gtest.h>
 
+#include "engine/fluid/fluid_droplet.h"
+#include "engine/fluid/fluid_spawner.h"
 #include "engine/input/input_system.h"
 #include "engine/input/replay_builder.h"
+#include "engine/render/render_system.h"
 #include "tests/engine/platform/scene_host.h"
 
 namespace {
@@ -59,6 +62,34 @@ TEST(TiltScene, UpsideDownTheBallsFallToTheRoof) {
     // Piled against the roof: every ball in the top half of the box (it spans -4 to 2.9).
     for (const char* ball : {"Football", "Basketball", "Orange", "Apple", "Lemon"})
         EXPECT_GT(run.Find(ball).position().y, 0.0f) << ball;
+}
+
+TEST(FluidScene, AHeldFingerPoursWaterIntoTheTank) {
+    platform_test::SceneHost run = StartScene("Fluid");
+    ASSERT_TRUE(run.root);
+    auto* water = run.Find("Water").gameObject().GetComponent<eng::FluidSpawner>();
+    ASSERT_TRUE(water);
+    eng::Replay replay;
+    replay.screen = eng::Vec2{1080, 1920};
+    // Held for two and a half seconds at world (0.4, -0.2), over the middle of the tank.
+    eng::AppendDrag(replay, 5, {617, 998}, {637, 998}, 150);
+    run.host->input().Play(replay);
+    run.host->RunHeadless(160);
+    const int poured = water->activeCount();
+    EXPECT_NEAR(poured, 125, 3);  // one droplet a physics step while held
+    run.host->RunHeadless(240);
+    EXPECT_EQ(water->activeCount(), poured);  // let go, it stopped
+    int inTank = 0;
+    for (const eng::FluidDroplet* d : water->activeDroplets()) {
+        eng::Vec3 p = d->transform().position();
+        inTank += (p.y < -2.0f && p.x > -2.5f && p.x < 2.5f) ? 1 : 0;
+    }
+    EXPECT_EQ(inTank, poured);
+    // And it is drawn: the tank's bottom, over the middle, is water.
+    run.host->render().RenderFrame();
+    eng::Color bottom = run.host->render().backend().ReadPixels().At(540, 1720);
+    EXPECT_NEAR(bottom.b, water->fillColor.b, 0.03f);
+    EXPECT_NEAR(bottom.r, water->fillColor.r, 0.03f);
 }
 
 }  // namespace

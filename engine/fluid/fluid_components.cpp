@@ -1,0 +1,16 @@
+// The fluid module's component types in the registry.
+#include "engine/fluid/fluid_components.h"
+
+#include "engine/core/registry.h"
+#include "engine/fluid/fluid_droplet.h"
+#include "engine/fluid/fluid_spawner.h"
+
+namespace eng {
+
+void RegisterFluidComponents() {
+    Registry& registry = Registry::Global();
+    registry.Register<FluidSpawner>("FluidSpawner");
+    registry.Register<FluidDroplet>("FluidDroplet");
+}
+
+}  // namespace eng
