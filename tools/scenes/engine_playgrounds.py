@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the engine's playground scenes under content/scenes/: Slice, Dig and Draw.
+"""Writes the engine's playground scenes under content/scenes/: Slice, Dig, Draw, Pinch, Tilt
+and Fluid.
 
 Each scene is a bare engine scene (`build/pondra --scene <Name>`) that shows one facility
 with the mouse: run this script after changing it; the JSON it writes is committed.
@@ -180,6 +181,123 @@ def draw_scene():
     return {"format": "pondra-scene/1", "root": {"name": "Draw", "children": children}}
 
 
+def caption(text, y, size=0.18, colour="#457b9d", name="Help"):
+    return {"name": name, "position": [0, y],
+            "components": [{"type": "TextMesh", "text": text, "fontSize": size, "color": colour}]}
+
+
+def readout(show, y, size):
+    return {"name": "Readout", "position": [0, y],
+            "components": [{"type": "TextMesh", "text": "", "fontSize": size, "color": "#1d3557"},
+                           {"type": "InputReadout", "show": show}]}
+
+
+def pinch_scene():
+    bar_text = {"type": "Text", "text": "the interface: fingers here are over it",
+                "fontSize": 40, "color": "#f1faee", "alignment": "MiddleCenter",
+                "raycastTarget": False}
+    children = [camera("#fdf0d5"), title("Pinch and turn the cat"),
+                caption("Right button: a second finger that stays · Ctrl: mirror the first", 3.6)]
+    children += [
+        # The pinch belongs to the object under the point between the fingers.
+        {"name": "Cat", "position": [0, 0.4], "scale": [1.6, 1.6],
+         "components": [{"type": "SpriteRenderer", "sprite": "emoji:🐱", "sortingOrder": 2},
+                        {"type": "CircleCollider2D", "radius": 0.6},
+                        {"type": "PinchTransform", "minScale": 0.5, "maxScale": 4}]},
+        readout("Touches", -3.1, 0.3),
+        {"name": "Fingers", "components": [{"type": "TouchMarkers", "sortingOrder": 20}]},
+        # A bar of interface along the bottom: a first finger on it is over the interface.
+        {"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "RectTransform"}],
+         "children": [
+             {"name": "Bar",
+              "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0],
+                              "pivot": [0.5, 0], "anchoredPosition": [0, 0],
+                              "sizeDelta": [0, 150]},
+                             {"type": "Image", "color": "#264653cc"}],
+              "children": [
+                  {"name": "Label",
+                   "components": [{"type": "RectTransform", "anchorMin": [0, 0],
+                                   "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                                   "anchoredPosition": [0, 0], "sizeDelta": [0, 0]},
+                                  bar_text]}]}]},
+    ]
+    return {"format": "pondra-scene/1", "root": {"name": "Pinch", "children": children}}
+
+
+def tilt_scene():
+    def ball(name, emoji, position, scale):
+        return {"name": name, "position": list(position), "scale": [scale, scale],
+                "components": [
+                    {"type": "SpriteRenderer", "sprite": "emoji:" + emoji, "sortingOrder": 2},
+                    body(),
+                    {"type": "CircleCollider2D", "radius": 0.6, "density": 1, "bounciness": 0.3},
+                    {"type": "PointerDrag"}]}
+
+    children = [camera("#e9f5db"), {"name": "Gravity", "components": [{"type": "TiltGravity"}]},
+                title("Tilt with the arrow keys"),
+                caption("S shakes · Left or Right held for a second turns it upside down", 3.6)]
+    children += [
+        # A closed box, so that nothing falls out when the phone is upside down.
+        wall("Ground", (0, -4.2), (5.4, 0.3), "#6a994e"),
+        wall("Roof", (0, 3.05), (5.4, 0.3), "#6a994e"),
+        wall("Left Wall", (-2.65, -0.575), (0.3, 7.55), "#a7c957"),
+        wall("Right Wall", (2.65, -0.575), (0.3, 7.55), "#a7c957"),
+        wall("Shelf", (-0.8, -2.4), (2.0, 0.25), "#bc6c25"),
+        ball("Football", "⚽", (-1.2, 1.0), 0.75),
+        ball("Basketball", "🏀", (0.3, 1.6), 0.85),
+        ball("Orange", "🍊", (1.4, 0.4), 0.7),
+        ball("Apple", "🍎", (-0.4, -0.6), 0.7),
+        ball("Lemon", "🍋", (1.0, -1.8), 0.6),
+        {"name": "Box", "position": [-1.6, -3.5], "rotation": 6,
+         "components": [{"type": "SpriteRenderer", "sortingOrder": 2,
+                         "sprite": rounded((0.9, 0.9), "#f4a261", 0.1, outline="#9c6644",
+                                           outlineWidth=0.05)},
+                        body(),
+                        {"type": "BoxCollider2D", "size": [0.9, 0.9], "density": 1},
+                        {"type": "PointerDrag"}]},
+        readout("Motion", -4.65, 0.26),
+    ]
+    return {"format": "pondra-scene/1", "root": {"name": "Tilt", "children": children}}
+
+
+def fluid_scene():
+    solid = 5  # walls over the water, so water pressed against them stays behind them
+    children = [camera("#f1f7fb"), title("Hold to pour water"),
+                caption("Drag the ball and the crate through it", 3.6, 0.2)]
+    children += [
+        wall("Floor", (0, -4.45), (5.4, 0.3), "#577590", solid),
+        wall("Left Wall", (-2.65, -1.9), (0.3, 5.4), "#577590", solid),
+        wall("Right Wall", (2.65, -1.9), (0.3, 5.4), "#577590", solid),
+        {"name": "Slope", "position": [-1.2, 0.6], "rotation": -18,
+         "components": [{"type": "SpriteRenderer", "sortingOrder": solid,
+                         "sprite": rounded((2.6, 0.22), "#90be6d", 0.11)},
+                        {"type": "BoxCollider2D", "size": [2.6, 0.22]}]},
+        wall("Cup Bottom", (1.4, -1.6), (1.4, 0.16), "#f9844a", solid),
+        wall("Cup Left", (0.78, -1.2), (0.16, 0.8), "#f9844a", solid),
+        wall("Cup Right", (2.02, -1.2), (0.16, 0.8), "#f9844a", solid),
+        # The droplets live apart from the spout, which follows the finger.
+        {"name": "Droplets"},
+        {"name": "Water", "position": [-1.6, 2.6],
+         "components": [{"type": "FluidSpawner", "dropletParent": "../Droplets", "prewarm": 100,
+                         "maxCount": 900, "dropInterval": 0.02, "dropVelocity": [0, -2.5],
+                         "dropSpread": 0.12, "fillColor": "#3a9ad9", "sortingOrder": 3},
+                        {"type": "PourAtPointer"}]},
+        {"name": "Ball", "position": [1.2, 1.6], "scale": [0.55, 0.55],
+         "components": [{"type": "SpriteRenderer", "sprite": "emoji:🏐", "sortingOrder": 2},
+                        body(),
+                        {"type": "CircleCollider2D", "radius": 0.6, "density": 1},
+                        {"type": "PointerDrag"}]},
+        {"name": "Crate", "position": [-1.6, -3.9], "rotation": 4,
+         "components": [{"type": "SpriteRenderer", "sortingOrder": 2,
+                         "sprite": rounded((0.7, 0.7), "#f4a261", 0.08, outline="#9c6644",
+                                           outlineWidth=0.05)},
+                        body(),
+                        {"type": "BoxCollider2D", "size": [0.7, 0.7], "density": 1},
+                        {"type": "PointerDrag"}]},
+    ]
+    return {"format": "pondra-scene/1", "root": {"name": "Fluid", "children": children}}
+
+
 def write(name, scene):
     path = os.path.join(ROOT, "content", "scenes", name + ".json")
     with open(path, "w", encoding="utf-8") as f:
@@ -191,3 +309,6 @@ if __name__ == "__main__":
     write("Slice", slice_scene())
     write("Dig", dig_scene())
     write("Draw", draw_scene())
+    write("Pinch", pinch_scene())
+    write("Tilt", tilt_scene())
+    write("Fluid", fluid_scene())
