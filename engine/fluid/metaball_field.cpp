@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/geometry/polygon.h"
+
 namespace eng {
 
 namespace {
@@ -29,13 +31,6 @@ Piece ClipHalfPlane(const Piece& in, Vec2 a, Vec2 b, bool left) {
     return out;
 }
 
-float PieceArea(const Piece& piece) {
-    float twice = 0.0f;
-    for (size_t k = 0; k < piece.size(); ++k)
-        twice += Vec2::Cross(piece[k], piece[(k + 1) % piece.size()]);
-    return twice * 0.5f;
-}
-
 void AddFan(const Piece& piece, FluidMesh& out) {
     if (piece.size() < 3) return;
     const int base = static_cast<int>(out.points.size());
@@ -56,7 +51,7 @@ void Subtract(const std::vector<Piece>& from, const Piece& hole, std::vector<Pie
         for (size_t k = 0; k < hole.size() && rest.size() >= 3; ++k) {
             Vec2 a = hole[k], b = hole[(k + 1) % hole.size()];
             Piece beyond = ClipHalfPlane(rest, a, b, false);
-            if (beyond.size() >= 3 && PieceArea(beyond) > 1e-9f) out.push_back(std::move(beyond));
+            if (beyond.size() >= 3 && SignedArea(beyond) > 1e-9f) out.push_back(std::move(beyond));
             rest = ClipHalfPlane(rest, a, b, true);
         }
     }
