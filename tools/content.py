@@ -30,7 +30,8 @@ SCREEN_TEXT_MODULES = ["home_texts", "hud_texts", "result_texts", "settings_text
                        "shop_texts", "service_texts"]
 # Scene scripts whose write(name, scene) puts content/scenes/<name>.json under their ROOT.
 SCENE_MODULES = {"engine_playgrounds": [("Slice", "slice_scene"), ("Dig", "dig_scene"),
-                                        ("Draw", "draw_scene")]}
+                                        ("Draw", "draw_scene"), ("Pinch", "pinch_scene"),
+                                        ("Tilt", "tilt_scene"), ("Fluid", "fluid_scene")]}
 # Folders in which every file comes from a generator (the screens folder also holds
 # hand-made templates, so only the generated ones are compared there).
 FULLY_GENERATED = ["levels", "solutions", "prefabs"]
