@@ -28,10 +28,9 @@ from levelkit import build, texts  # noqa: E402
 SCREEN_MODULES = ["home", "hud", "result", "settings", "shop", "service_screens"]
 SCREEN_TEXT_MODULES = ["home_texts", "hud_texts", "result_texts", "settings_texts",
                        "shop_texts", "service_texts"]
-# Scene scripts whose write(name, scene) puts content/scenes/<name>.json under their ROOT.
-SCENE_MODULES = {"engine_playgrounds": [("Slice", "slice_scene"), ("Dig", "dig_scene"),
-                                        ("Draw", "draw_scene"), ("Pinch", "pinch_scene"),
-                                        ("Tilt", "tilt_scene"), ("Fluid", "fluid_scene")]}
+# Scene scripts whose write(name, scene) puts content/scenes/<name>.json under their ROOT;
+# each lists what it writes in SCENES, (name, function that makes the scene).
+SCENE_MODULES = ["engine_playgrounds"]
 # Folders in which every file comes from a generator (the screens folder also holds
 # hand-made templates, so only the generated ones are compared there).
 FULLY_GENERATED = ["levels", "solutions", "prefabs"]
@@ -62,11 +61,11 @@ def generate(root):
         for file_name, make in importlib.import_module(name).SCREENS:
             written.append(ui_kit.write_screen(file_name, make()))
 
-    for name, scenes in SCENE_MODULES.items():
+    for name in SCENE_MODULES:
         module = importlib.import_module(name)
         module.ROOT = os.path.dirname(root)  # it writes into ROOT/content/scenes
-        for file_name, make in scenes:
-            module.write(file_name, getattr(module, make)())
+        for file_name, make in module.SCENES:
+            module.write(file_name, make())
             written.append(os.path.join(root, "scenes", file_name + ".json"))
 
     level_files, level_texts = build.build_all(root)

@@ -305,10 +305,10 @@ def write(name, scene):
         f.write("\n")
 
 
+# Every scene this script writes, in order: tools/content.py reads this list too.
+SCENES = [("Slice", slice_scene), ("Dig", dig_scene), ("Draw", draw_scene),
+          ("Pinch", pinch_scene), ("Tilt", tilt_scene), ("Fluid", fluid_scene)]
+
 if __name__ == "__main__":
-    write("Slice", slice_scene())
-    write("Dig", dig_scene())
-    write("Draw", draw_scene())
-    write("Pinch", pinch_scene())
-    write("Tilt", tilt_scene())
-    write("Fluid", fluid_scene())
+    for scene_name, make_scene in SCENES:
+        write(scene_name, make_scene())
