@@ -101,9 +101,10 @@ def build():
     lv.hint(HINT)
     words = [("Blue", BLUE, "#e63946"), ("Green", GREEN, "#7b2cbf"), ("Red", RED, "#2a9d8f"),
              ("Purple", PURPLE, "#1d4ed8")]
-    # Each word as big as fits the card in its longest language ("ФИОЛЕТОВЫЙ" is long).
-    lv.add(level91([(GRID[i], [label(lv.text_key(k), w, measure.fit_size(w, CARD - 0.3, 0.55), c)])
-                    for i, (k, w, c) in enumerate(words)], 2))
+    # Long bars, one word each, so that the longest word ("ФИОЛЕТОВЫЙ") still reads large.
+    bar = (4.6, 1.05)
+    lv.add(level91([((0, 1.35 - 1.25 * i), [label(lv.text_key(k), w, measure.fit_size(w, bar[0] - 0.4, 0.55), c)])
+                    for i, (k, w, c) in enumerate(words)], 2, size=bar, end_move=(0, -0.5), target_scale=1.1))
     lv.solve("the word RED is written in green; the red word says BLUE").tap("Quiz/Answer2")
     lv.wrong_try("the word painted red").tap("Quiz/Answer0")
     return lv
