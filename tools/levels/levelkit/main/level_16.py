@@ -32,7 +32,7 @@ HINT = tr({
 })
 
 
-@level("VizirIrav", 16, trick="Every hiding place is in front of the dog's nose: the one spot it cannot see is right behind its own back.")
+@level("VizirIrav", 16, trick="Every hiding place is in front of the dog's nose, and a bone hidden there is found: the one spot it cannot see is right behind its own back.")
 def build():
     lv = Level("VizirIrav", 16)
     lv.scenery(background("#e0f4ff", "#f4fbff"))
@@ -45,13 +45,13 @@ def build():
     lv.add(obj("Dog", (0.6, -1.0), [picture("🐩", 1.8, 6)]),
            obj("BoxPicture", (-1.95, -1.0), [picture("📦", 1.1, 4)]),
            obj("BushPicture", (-1.2, -2.9), [picture("🌳", 1.2, 4)]),
-           drop_point("Box", (-1.95, -1.0), (1.1, 1.1), 2),
-           drop_point("Bush", (-1.2, -2.9), (1.2, 1.2), 3),
+           # Whatever lies in front of its nose the dog sees: a bone hidden there is found.
+           drop_point("InView", (-1.35, -1.35), (2.7, 2.5), 1, isLose=True),
            drop_point("BehindTheDog", (2.1, -1.05), (1.0, 1.1), 1, isNotSetParent=True,
                       onAction=[play(dyn("Confetti"))]),
            drag_piece("Bone", "🦴", (1.3, -3.1), 0.9, 1, order=7, falseObject=dyn("Cross")),
            cross(), confetti((2.1, -1.0)),
            drag_controller(["Bone"]))
     lv.solve("the dog only sees what is in front of its nose: the bone goes right behind its back").drag("Bone", "BehindTheDog")
-    lv.wrong_try("behind the box is the classic hiding place").drag("Bone", "Box").wait(40)
+    lv.wrong_try("behind the box is the classic hiding place").drag("Bone", "BoxPicture").wait(90)
     return lv

@@ -57,9 +57,10 @@ def build():
            drag_piece("Water", "💧", (0.2, -3.35), 0.7, 2, order=6, falseObject=dyn("Cross")),
            drop_point("Sunshine", (1.3, -2.45), (1.6, 1.2), 1, isNotSetParent=True,
                       onAction=[hide(dyn("Pot/Flower")), show(dyn("Pot/Bloom")), play(dyn("Confetti"))]),
-           drop_point("Soil", (-1.55, -2.45), (1.1, 1.1), 3),
+           # More water on soaked soil drowns the roots.
+           drop_point("Soil", (-1.55, -2.45), (1.1, 1.1), 2, isLose=True),
            cross(), confetti((1.3, -2.0)),
            drag_controller(["Pot", "Water"]))
     lv.solve("the soil is soaked: the plant needs the sunny spot, not more water").drag("Pot", "Sunshine")
-    lv.wrong_try("a drooping plant needs water").drag("Water", "Soil").wait(60)
+    lv.wrong_try("a drooping plant needs water").drag("Water", "Soil").wait(90)
     return lv
