@@ -34,6 +34,8 @@ SCENE_MODULES = ["engine_playgrounds"]
 # Folders in which every file comes from a generator (the screens folder also holds
 # hand-made templates, so only the generated ones are compared there).
 FULLY_GENERATED = ["levels", "solutions", "prefabs"]
+# Written by another generator: a solution's final state hash (pondra-cli solutions --rehash).
+OTHER_GENERATORS = (".hash",)
 
 
 def screen_texts(module):
@@ -99,7 +101,7 @@ def check():
             for dirpath, _, files in os.walk(os.path.join(CONTENT, folder)):
                 for f in files:
                     relative = os.path.relpath(os.path.join(dirpath, f), CONTENT)
-                    if relative not in made:
+                    if relative not in made and not f.endswith(OTHER_GENERATORS):
                         problems.append("no generator writes content/%s" % relative)
         for code in texts.LANGS:
             if os.path.join("i18n", code + ".json") not in made:
