@@ -60,10 +60,13 @@ def build():
            drag_piece("Yarn", "🧶", (-1.9, -1.65), 0.9, 2, order=5, falseObject=dyn("Cross")),
            drag_piece("Bone", "🦴", (-1.2, -3.45), 0.9, 3, order=5, falseObject=dyn("Cross")),
            drag_piece("Sock", "🧦", (1.1, -3.45), 0.9, 4, order=5, falseObject=dyn("Cross")),
-           drop_point("Bowl", (0, -0.95), (1.9, 1.9), 1, onAction=[show(dyn("Hearts")), play(dyn("Confetti"))]),
+           # The bowl takes its fish; anything else dropped in spoils the water.
+           obj("Bowl", (0, -0.95), [box(1.9, 1.9, trigger=True),
+                                    {"type": "PointCheck", "id": 1, "onAction": [show(dyn("Hearts")), play(dyn("Confetti"))]}] +
+               [{"type": "PointCheck", "id": i, "isLose": True} for i in (2, 3, 4)]),
            obj("Hearts", (1.0, 0.5), [picture("💕", 0.7, 9)], active=False),
            cross(), confetti((0, -0.9)),
            drag_controller(["Fish", "Yarn", "Bone", "Sock"]))
     lv.solve("the fish is the icon beside the question: drag it from the card into the bowl").drag("Fish", "Bowl")
-    lv.wrong_try("no fish in the room, so the yarn goes into the bowl").drag("Yarn", "Bowl")
+    lv.wrong_try("no fish in the room, so the yarn goes into the bowl").drag("Yarn", "Bowl").wait(90)
     return lv

@@ -40,7 +40,7 @@ def build():
     lv.hint(HINT)
     lv.scenery(ground(-1.5, "#b7a48b"),
                obj("Frame", (0, 0.45), [sprite(shape("rounded-rect", (2.6, 3.7), fill="#6b4226", radius=0.2), 2)]),
-               obj("Door", (0, 0.4), [sprite(shape("rounded-rect", (2.2, 3.4), fill="#9c6b3f", radius=0.15), 3)]),
+
                obj("Knob", (0.75, 0.25), [sprite(shape("circle", (0.22, 0.22), fill="#facc15"), 4)]),
                obj("Lock", (0.75, -0.1), [picture("🔒", 0.4, 5)]),
                obj("Lamp", (1.75, 1.75), [picture("💡", 0.6, 3)]))
@@ -48,9 +48,12 @@ def build():
                                       box(2.9, 0.95), {"type": "DragHandler"}],
               [obj("Stripe%d" % i, (x, 0, -0.01), [sprite(shape("rect", (0.12, 0.8), fill="#7a3e1d"), 12)])
                for i, x in enumerate([-1.0, -0.5, 0.0, 0.5, 1.0])])
-    lv.add(obj("Key", (0.35, -2.2), [picture("🔑", 0.65, 9), box(0.7, 0.7), {"type": "SelectionHandler", "isCorrect": True}]),
+    # The door is locked: trying it is the wrong answer.
+    lv.add(obj("Door", (0, 0.4), [sprite(shape("rounded-rect", (2.2, 3.4), fill="#9c6b3f", radius=0.15), 3),
+                                  box(2.2, 3.4), {"type": "SelectionHandler", "isCorrect": False}]),
+           obj("Key", (0.35, -2.2), [picture("🔑", 0.65, 9), box(0.7, 0.7), {"type": "SelectionHandler", "isCorrect": True}]),
            mat,
            obj("Plant", (-2.0, -1.65, -0.3), [picture("🪴", 1.3, 11), box(1.0, 1.2), {"type": "DragHandler"}]))
     lv.solve("the spare key is under the doormat: drag the mat aside and tap the key").drag("Mat", ("Mat", (0.3, -1.5)), moves=20).tap("Key")
-    lv.wrong_try("the plant pot is where a key hides").drag("Plant", ("Plant", (0, -1.6)), moves=20).wait(10).tap("Plant").wait(60)
+    lv.wrong_try("push the door, it may not be locked").tap("Door").wait(90)
     return lv

@@ -44,10 +44,13 @@ def build():
                         points=[[-0.3, -0.1], [0.1, -0.25], [0.35, 0.05], [0.0, 0.2]]))
     lv.scenery(ground(-2.4, "#c08552", order=-20),
                obj("Plate", (0.4, -1.9, 0.5), [sprite(shape("ellipse", (3.6, 1.6)), 0)]),
-               obj("Jar", (-1.3, 0.85, 0.5), [sprite(shape("rounded-rect", (2.0, 2.3), fill="#cfe8ff90", radius=0.3), 0)], [
-                   obj("Lid", (0, 1.2), [sprite(shape("rounded-rect", (1.6, 0.35), fill="#e76f51", radius=0.1), 1)]),
-                   obj("Picture", (0, -0.1), [picture("🍪", 1.2, 1)])]))
-    lv.add(obj("Mover", (0, 0), [{"type": "TapToMoveController", "map": "/", "lay": 1}]),
+)
+    # The jar only has a picture of a cookie on it: biting that is the wrong answer.
+    lv.add(obj("Jar", (-1.3, 0.85, 0.5), [sprite(shape("rounded-rect", (2.0, 2.3), fill="#cfe8ff90", radius=0.3), 0),
+                                         box(2.0, 2.3), {"type": "SelectionHandler", "isCorrect": False}], [
+               obj("Lid", (0, 1.2), [sprite(shape("rounded-rect", (1.6, 0.35), fill="#e76f51", radius=0.1), 1)]),
+               obj("Picture", (0, -0.1), [picture("🍪", 1.2, 1)])], layer=4),
+           obj("Mover", (0, 0), [{"type": "TapToMoveController", "map": "/", "lay": 1}]),
            obj("Cookie", (0.4, -1.7, 0.1), [sprite(bitten_disc(1.1, []), 2), circle(1.1),
                                            {"type": "TapCookie", "levelMap": "/", "cookie": ".", "cookieList": stages,
                                             "endGame": "../Crumbs", "eatList": ["eat"], "yummy": "yummy"}],
@@ -61,5 +64,5 @@ def build():
            dust((0.4, -1.7), "Crumbs", "#d4a056", 40))
     lv.solve("the cookie on the jar is a picture: slide the napkin off and bite the real cookie 4 times")\
         .drag(("Napkin", (0.8, -0.5)), (2.2, -3.7), moves=16, hold=2).wait(8).taps("Cookie", 4, gap=20)
-    lv.wrong_try("bite the cookie on the jar").taps("Static/Jar/Picture", 4).wait(60)
+    lv.wrong_try("bite the cookie on the jar").tap("Jar").wait(90)
     return lv
