@@ -111,9 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                                     }
                                 },
                                 LevelOutcome::Timeout},
-                      WrongMove{"ThePictureOfACookie", 32,
+                      WrongMove{"BitingThePictureOfACookie", 32,
                                 [](eng::Replay& r) { eng::AppendTap(r, 30, Px(-1.3f, 0.75f)); },
-                                LevelOutcome::Timeout}),
+                                LevelOutcome::Lost}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
