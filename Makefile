@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 
-.PHONY: deps configure build run test asan bench validate sounds content clean format
+.PHONY: deps configure build run test asan bench validate sounds content clean format web web-test
 
 deps:
 	@scripts/install-deps.sh
@@ -39,6 +39,18 @@ sounds: configure
 
 content:
 	@python3 tools/content.py
+
+# The game in the browser: build-web/ is the page (index.html, pondra.js/.wasm/.data).
+web:
+	@scripts/web/install-deps.sh
+	@libs=$$(JOBS=$(JOBS) scripts/web/build-libs.sh) && \
+	  NODE_PATH=/usr/share/nodejs cmake --preset web -DPONDRA_WEB_LIBS=$$libs >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build --preset web -j $(JOBS)
+
+# Serves build-web/ on 127.0.0.1 and plays it in headless Chromium with a phone's touch.
+web-test: web
+	@scripts/web/install-deps.sh --test
+	@tests/web/run.sh
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

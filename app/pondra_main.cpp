@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/app_options.h"
+#include "app/web_page_state.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -91,6 +92,7 @@ int Run(const pondra_app::AppOptions& o, const ServiceOptions& services) {
             return 1;
         }
     }
+    pondra_app::ExposeToPage(*host);
     if (!o.replay.empty() && !host->PlayReplay(o.replay, error)) {
         std::cerr << "pondra: " << error << "\n";
         return 1;

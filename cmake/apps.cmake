@@ -2,10 +2,15 @@
 add_library(pondra_app_common STATIC ${PROJECT_SOURCE_DIR}/app/app_options.cpp)
 target_include_directories(pondra_app_common PUBLIC ${PROJECT_SOURCE_DIR})
 
-add_executable(pondra app/pondra_main.cpp)
+add_executable(pondra app/pondra_main.cpp app/web_page_state.cpp)
 target_link_libraries(pondra PRIVATE pondra_app_common pondra_game)
 target_compile_definitions(pondra PRIVATE PONDRA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 set_target_properties(pondra PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+if(EMSCRIPTEN)
+  include(cmake/web_page.cmake)
+  return()
+endif()
 
 add_executable(pondra-cli app/pondra_cli.cpp)
 target_link_libraries(pondra-cli PRIVATE pondra_app_common pondra_game)

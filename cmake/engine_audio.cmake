@@ -4,7 +4,7 @@ pondra_module(pondra_engine_audio engine/audio pondra_engine_core PkgConfig::SDL
 pondra_tests(test_engine_audio tests/engine/audio pondra_engine_audio)
 
 file(GLOB pondra_synth_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/synth/*.cpp)
-if(pondra_synth_sources)
+if(pondra_synth_sources AND NOT EMSCRIPTEN)
   add_executable(pondra-synth ${pondra_synth_sources})
   target_include_directories(pondra-synth PRIVATE ${PROJECT_SOURCE_DIR})
   # `cmake --build <dir> --target sounds` rewrites content/sounds from the recipes.

@@ -1,5 +1,9 @@
 # The outside services of the game library: libcurl for analytics uploads and remote
 # settings, libnotify (when present) for desktop reminders. Included after cmake/game.cmake.
+if(EMSCRIPTEN)
+  # The browser fetches for the web build, and it has no desktop reminders.
+  return()
+endif()
 find_package(CURL REQUIRED)
 target_link_libraries(pondra_game PUBLIC CURL::libcurl)
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/core/float_chars.h"
+
 namespace eng {
 
 /// Replaces each "{n}" by args[n]. A place with no argument stays as written, so a
@@ -22,7 +24,11 @@ std::string FormatArgument(const T& value) {
         return value ? "true" : "false";
     } else if constexpr (std::is_arithmetic_v<T>) {
         std::array<char, 64> buffer{};
-        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+        std::to_chars_result result{};
+        if constexpr (std::is_floating_point_v<T>)
+            result = FloatToChars(buffer.data(), buffer.data() + buffer.size(), value);
+        else
+            result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
         return std::string(buffer.data(), result.ptr);
     } else {
         return std::string(std::string_view(value));

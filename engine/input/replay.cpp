@@ -189,7 +189,8 @@ class ReplayReader {
             return;
         }
         const size_t nameAt = framed ? 1 : 0;
-        std::span<const std::string_view> args(words.begin() + nameAt + 1, words.end());
+        std::span<const std::string_view> args(words.data() + nameAt + 1,
+                                               words.size() - nameAt - 1);
         std::string_view name = words[nameAt];
         std::optional<InputEvent> event;
         if (name == "down" || name == "move" || name == "up")

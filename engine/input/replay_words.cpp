@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/float_chars.h"
+
 namespace eng::replay_text {
 
 bool IsSpace(char c) {
@@ -13,7 +15,7 @@ bool IsSpace(char c) {
 
 bool ParseFinite(std::string_view word, float& out) {
     float value = 0.0f;
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    auto [end, ec] = FloatFromChars(word.data(), word.data() + word.size(), value);
     if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
         return false;
     out = value;
@@ -22,7 +24,7 @@ bool ParseFinite(std::string_view word, float& out) {
 
 std::string FormatFloat(float value) {
     char buffer[32] = {};
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    auto [end, ec] = FloatToChars(buffer, buffer + sizeof buffer, value);
     return ec == std::errc() ? std::string(buffer, end) : std::string("0");
 }
 

@@ -3,6 +3,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -17,6 +21,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/platform/desktop_window.h"
 #include "engine/platform/scene_replay_targets.h"
+#include "engine/platform/web_font_fetcher.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite.h"
@@ -84,6 +89,10 @@ std::unique_ptr<Host> Host::Create(const HostOptions& options, std::string& erro
     host->audio_ = &w.AddSystem<AudioSystem>(std::move(audioBackend),
                                              (host->contentRoot_ / "sounds").string());
     auto& text = w.AddSystem<TextSystem>();
+#ifdef __EMSCRIPTEN__
+    // The page's first download holds the faces English needs; the others come on demand.
+    text.fonts().SetFetcher(std::make_unique<WebFontFetcher>("fonts/", "/fonts"));
+#endif
     if (!text.CheckFonts()) {
         error = "fonts are missing:";
         for (const auto& m : text.MissingFonts()) error += "\n  " + m;
@@ -120,31 +129,49 @@ int Host::RunHeadless(int maxFrames, const std::function<bool()>& stop) {
 
 int Host::RunWindowed(const std::function<void()>& perFrame) {
     if (!window_) return 1;
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    std::vector<InputEvent> events;
-    std::vector<WindowChange> changes;
-    bool open = true;
-    while (open) {
-        events.clear();
-        changes.clear();
-        open = window_->PumpEvents(events, changes);
-        input_->SetScreenSize(window_->DrawableSize());
-        for (auto& e : events) {
-            if (e.type == InputEventType::KeyDown && SameKey(e.key, "F5")) ToggleRecording();
-            input_->Push(std::move(e));
-        }
-        for (WindowChange change : changes) HandleWindowChange(change);
-        auto now = Clock::now();
-        float dt = std::chrono::duration<float>(now - last).count();
-        last = now;
-        world_->Frame(dt);
-        render_->backend().Present();
-        if (perFrame) perFrame();
-        if (quitRequested_) open = false;
+    perFrame_ = perFrame;
+    lastFrame_ = std::chrono::steady_clock::now();
+#ifdef __EMSCRIPTEN__
+    // Frames at the display's rate (requestAnimationFrame); the browser stops them while
+    // the page is hidden.
+    emscripten_set_main_loop_arg(
+        [](void* self) {
+            if (!static_cast<Host*>(self)->WindowFrame()) emscripten_cancel_main_loop();
+        },
+        this, 0, true);
+#else
+    while (WindowFrame()) {
         if (!options_.vsync) std::this_thread::sleep_for(std::chrono::milliseconds(8));
     }
+#endif
     return 0;
+}
+
+bool Host::WindowFrame() {
+    events_.clear();
+    changes_.clear();
+    const bool open = window_->PumpEvents(events_, changes_);
+    input_->SetScreenSize(window_->DrawableSize());
+    for (auto& e : events_) {
+        if (e.type == InputEventType::KeyDown && SameKey(e.key, "F5")) ToggleRecording();
+        input_->Push(std::move(e));
+    }
+    for (WindowChange change : changes_) HandleWindowChange(change);
+    const auto now = std::chrono::steady_clock::now();
+    const float dt = std::chrono::duration<float>(now - lastFrame_).count();
+    lastFrame_ = now;
+    world_->Frame(dt);
+    render_->backend().Present();
+#ifdef __EMSCRIPTEN__
+    // The page takes its loader away once there is a picture under it.
+    if (windowFrames_ == 0)
+        EM_ASM({
+            if (Module.pondraFirstFrame) Module.pondraFirstFrame();
+        });
+#endif
+    ++windowFrames_;
+    if (perFrame_) perFrame_();
+    return open && !quitRequested_;
 }
 
 void Host::HandleWindowChange(WindowChange change) {

@@ -3,10 +3,12 @@
 // so that the game and the tests run the very same loop.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/platform/desktop_window.h"
@@ -63,7 +65,9 @@ class Host {
     void Step(float dt);
     /// Headless: frames of 1/60 s until `maxFrames` ran or `stop` says so; returns the frames run.
     int RunHeadless(int maxFrames, const std::function<bool()>& stop = {});
-    /// The window loop, until the player closes it. `perFrame` runs after each frame.
+    /// The window loop, until the player closes it. `perFrame` runs after each frame. In the
+    /// browser the page owns the loop: the host hands it one frame per animation frame and
+    /// this call never returns, leaving the caller's locals (the host itself) alive.
     int RunWindowed(const std::function<void()>& perFrame = {});
     /// Ends the running loop after the current frame (the player chose to quit).
     void RequestQuit() { quitRequested_ = true; }
@@ -84,6 +88,8 @@ class Host {
   private:
     explicit Host(const HostOptions& options);
     void ToggleRecording();
+    /// One frame of the window loop; false once the window closed or the player quit.
+    bool WindowFrame();
 
     HostOptions options_;
     std::filesystem::path contentRoot_;
@@ -99,6 +105,11 @@ class Host {
     bool focused_ = true;
     bool minimized_ = false;
     bool paused_ = false;
+    std::function<void()> perFrame_;
+    std::chrono::steady_clock::time_point lastFrame_;
+    uint64_t windowFrames_ = 0;
+    std::vector<InputEvent> events_;
+    std::vector<WindowChange> changes_;
 };
 
 }  // namespace eng

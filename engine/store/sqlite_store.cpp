@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/store/broken_store_file.h"
+#include "engine/store/store_file_sync.h"
 
 namespace eng {
 namespace {
@@ -20,6 +21,15 @@ constexpr int kSchemaVersion = 1;
 constexpr int kKindInt = 1;
 constexpr int kKindFloat = 2;
 constexpr int kKindString = 3;
+
+#ifdef __EMSCRIPTEN__
+// In the browser the file lives in memory and is copied to IndexedDB after every commit: with
+// a rollback journal the file alone is whole at each copy, where a log would keep the recent
+// changes in two more files, one of them an index shared through mmap that the copy misses.
+#define JOURNAL_MODE "delete"
+#else
+#define JOURNAL_MODE "wal"
+#endif
 
 // Another process may hold the file for a moment (a second copy of the game starting).
 constexpr int kBusyTimeoutMs = 2000;
@@ -94,10 +104,13 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& path
     if (outcome != OpenOutcome::Opened)
         LogError("Progress store ", path, " cannot be used (", reason,
                  "); this run keeps progress in memory only");
+    SqliteStore* raw = store.get();
+    RegisterStoreFlush(raw, [raw] { raw->Flush(); });
     return store;
 }
 
 SqliteStore::~SqliteStore() {
+    UnregisterStoreFlush(this);
     Close();
 }
 
@@ -132,9 +145,9 @@ SqliteStore::OpenOutcome SqliteStore::TryOpen(std::string& reason) {
     // WAL: a change is appended to the log and committed atomically, so a process killed
     // at any moment leaves each key with its old or its new value, never a torn file.
     std::string journalMode;
-    code = FirstValue(db_, "PRAGMA journal_mode=WAL", journalMode);
+    code = FirstValue(db_, "PRAGMA journal_mode=" JOURNAL_MODE, journalMode);
     if (code != SQLITE_OK) return fail(code, LastError());
-    if (journalMode != "wal")
+    if (journalMode != JOURNAL_MODE)
         LogWarning("Progress store ", path_, " keeps a ", journalMode,
                    " journal: the file system refuses a log");
 
@@ -254,6 +267,7 @@ void SqliteStore::Flush() {
         sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (code != SQLITE_OK)
         LogDebug("Progress store ", path_, ": the log was not synced now (", LastError(), ")");
+    PersistStoreFiles();
 }
 
 bool SqliteStore::WriteOne(std::string_view key, const StoredValue& value) {
@@ -304,6 +318,8 @@ bool SqliteStore::CatchUp() {
 }
 
 void SqliteStore::AfterWrite(bool ok) {
+    // Committed: where the file system forgets (the browser), the files are saved now.
+    if (ok) PersistStoreFiles();
     if (ok && behind_) {
         behind_ = false;
         LogInfo("Progress store ", path_, " saves again; every value is on disk");

@@ -80,10 +80,12 @@ std::string FontLocator::Find(FontFaceId id, std::string* error) const {
     return {};
 }
 
-std::vector<std::string> FontLocator::MissingFonts() const {
+std::vector<std::string> FontLocator::MissingFonts(
+    const std::function<bool(FontFaceId)>& onDemand) const {
     std::vector<std::string> missing;
     std::vector<std::string_view> reported;  // the CJK faces share one file
     for (const auto& face : kFaces) {
+        if (onDemand && onDemand(face.id)) continue;
         if (std::find(reported.begin(), reported.end(), face.fileName) != reported.end()) continue;
         std::string error;
         if (Find(face.id, &error).empty()) {

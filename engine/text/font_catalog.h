@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -45,8 +46,10 @@ class FontLocator {
 
     /// The full path of the face's file, or empty with `error` saying which package to install.
     std::string Find(FontFaceId face, std::string* error = nullptr) const;
-    /// One message per face whose file is missing (empty when every font is there).
-    std::vector<std::string> MissingFonts() const;
+    /// One message per face whose file is missing (empty when every font is there); faces
+    /// for which `onDemand` answers true are brought later and not counted.
+    std::vector<std::string> MissingFonts(
+        const std::function<bool(FontFaceId)>& onDemand = {}) const;
     const std::vector<std::string>& folders() const { return folders_; }
 
   private:

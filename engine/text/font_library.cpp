@@ -77,6 +77,30 @@ FontLibrary::FontLibrary(FontLocator locator) : locator_(std::move(locator)) {
     for (int i = 0; i < kFontFaceCount; ++i) paths_[i] = locator_.Find(static_cast<FontFaceId>(i));
 }
 
+void FontLibrary::StartFetch(FontFaceId face) {
+    const std::string_view fileName = FontFaceInfo(face).fileName;
+    // Faces sharing the file (the CJK collection) wait for the one download.
+    for (int i = 0; i < kFontFaceCount; ++i)
+        if (FontFaceInfo(static_cast<FontFaceId>(i)).fileName == fileName) fetching_[i] = true;
+    LogInfo("text: fetching ", fileName);
+    std::weak_ptr<FontLibrary*> alive = alive_;
+    fetcher_->Fetch(fileName, [alive, fileName](const std::string& path) {
+        auto library = alive.lock();
+        if (!library) return;
+        FontLibrary& self = **library;
+        for (int i = 0; i < kFontFaceCount; ++i) {
+            if (FontFaceInfo(static_cast<FontFaceId>(i)).fileName != fileName) continue;
+            // Not to be had: the face reports itself missing from now on.
+            if (path.empty())
+                self.fetchFailed_[i] = true;
+            else
+                self.paths_[i] = path;
+        }
+        if (path.empty()) LogError("text: ", fileName, " could not be fetched");
+        ++self.generation_;
+    });
+}
+
 FontLibrary::~FontLibrary() {
     open_.clear();
     if (ttfReady_) TTF_Quit();
@@ -84,6 +108,10 @@ FontLibrary::~FontLibrary() {
 
 bool FontLibrary::Has(FontFaceId face) const {
     return !paths_[static_cast<int>(face)].empty();
+}
+
+bool FontLibrary::CanFetch(FontFaceId face) const {
+    return fetcher_ && fetcher_->CanFetch(FontFaceInfo(face).fileName);
 }
 
 Font* FontLibrary::Get(FontFaceId face, int pixelSize) {
@@ -95,6 +123,10 @@ Font* FontLibrary::Get(FontFaceId face, int pixelSize) {
         return it->second.font.get();
     }
     const int index = static_cast<int>(face);
+    if (paths_[index].empty() && !fetchFailed_[index] && CanFetch(face)) {
+        if (!fetching_[index]) StartFetch(face);
+        return nullptr;
+    }
     if (paths_[index].empty()) {
         std::string error;
         locator_.Find(face, &error);

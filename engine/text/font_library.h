@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -53,6 +54,19 @@ class Font {
     std::string scratch_;
 };
 
+/// Brings the file of a face that is not on this machine yet: the web page downloads the
+/// large CJK collection only once a language needs it.
+class FontFetcher {
+  public:
+    virtual ~FontFetcher() = default;
+    /// Whether `fileName` can be brought at all.
+    virtual bool CanFetch(std::string_view fileName) const = 0;
+    /// Starts bringing `fileName`; `arrived` runs later on the main thread with the path of
+    /// the file, or an empty path when it could not be had.
+    virtual void Fetch(std::string_view fileName,
+                       std::function<void(const std::string& path)> arrived) = 0;
+};
+
 class FontLibrary {
   public:
     static constexpr size_t kMaximumOpenFonts = 64;
@@ -67,11 +81,19 @@ class FontLibrary {
     Font* Get(FontFaceId face, int pixelSize);
     /// Whether the face's file was found.
     bool Has(FontFaceId face) const;
+    /// Faces missing here are asked of `fetcher` on their first use; until one arrives its
+    /// texts are written in the Latin face, and generation() counts each arrival so that
+    /// texts laid out before are laid out again.
+    void SetFetcher(std::unique_ptr<FontFetcher> fetcher) { fetcher_ = std::move(fetcher); }
+    bool CanFetch(FontFaceId face) const;
+    uint64_t generation() const { return generation_; }
     const FontLocator& locator() const { return locator_; }
     const std::string& lastError() const { return lastError_; }
     size_t openCount() const { return open_.size(); }
 
   private:
+    void StartFetch(FontFaceId face);
+
     struct Key {
         FontFaceId face;
         int size;
@@ -91,6 +113,12 @@ class FontLibrary {
     std::list<Key> recentlyUsed_;  // front: most recent
     std::string lastError_;
     bool ttfReady_ = false;
+    std::unique_ptr<FontFetcher> fetcher_;
+    bool fetching_[kFontFaceCount] = {};
+    bool fetchFailed_[kFontFaceCount] = {};
+    uint64_t generation_ = 0;
+    /// Set while the library lives; a fetch that ends after it is dropped.
+    std::shared_ptr<FontLibrary*> alive_ = std::make_shared<FontLibrary*>(this);
 };
 
 }  // namespace eng

@@ -31,12 +31,15 @@ std::string TextContent::Language(const World& world, const std::string& languag
 
 RenderedText* TextContent::Update(const World& world, const std::string& shown,
                                   const TextStyle& style) {
-    if (current_ && shown == currentText_ && style == currentStyle_) return current_.get();
     TextSystem* system = TextSystem::Of(world);
+    const uint64_t fonts = system ? system->fonts().generation() : 0;
+    if (current_ && shown == currentText_ && style == currentStyle_ && fonts == fontGeneration_)
+        return current_.get();
     if (!system) return nullptr;
     current_ = system->cache().Get(shown, style, InlineSpriteAspect(world));
     currentText_ = shown;
     currentStyle_ = style;
+    fontGeneration_ = fonts;
     return current_.get();
 }
 

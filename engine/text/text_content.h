@@ -54,6 +54,8 @@ class TextContent {
     std::shared_ptr<RenderedText> current_;
     std::string currentText_;
     TextStyle currentStyle_;
+    /// The font library's generation the current text was laid out with.
+    uint64_t fontGeneration_ = 0;
 };
 
 }  // namespace eng

@@ -24,15 +24,27 @@ class TextSystem : public WorldSystem {
     TextCache& cache() { return cache_; }
 
     /// One message per missing font, each naming the Debian package to install.
-    std::vector<std::string> MissingFonts() const { return fonts_.locator().MissingFonts(); }
+    /// Faces the font library can fetch later are not missing.
+    std::vector<std::string> MissingFonts() const {
+        return fonts_.locator().MissingFonts(
+            [this](FontFaceId face) { return fonts_.CanFetch(face); });
+    }
     /// The start-up check: false, with the messages logged as errors, when a font is missing.
     bool CheckFonts() const;
 
-    void OnFrameEnd(World&) override { cache_.EndFrame(); }
+    void OnFrameEnd(World&) override {
+        // A face that arrived makes the texts laid out without it stale.
+        if (fonts_.generation() != fontGeneration_) {
+            fontGeneration_ = fonts_.generation();
+            cache_.Clear();
+        }
+        cache_.EndFrame();
+    }
 
   private:
     FontLibrary fonts_;
     TextCache cache_;
+    uint64_t fontGeneration_ = 0;
 };
 
 }  // namespace eng

@@ -4,9 +4,11 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/core/float_chars.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/core/world_system.h"
+#include "game/services/http_connectivity.h"
 #include "game/services/local_purchase_store.h"
 
 namespace pondra {
@@ -20,7 +22,7 @@ class ServicesHolder final : public eng::WorldSystem {
 
 bool ParseSeconds(const std::string& text, double& out) {
     double value = 0.0;
-    auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto r = eng::FloatFromChars(text.data(), text.data() + text.size(), value);
     if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() || value < 0.0)
         return false;
     out = value;
@@ -84,8 +86,14 @@ GameServices GameServices::Desktop(const ServiceSettings& settings) {
     else
         s.purchases = std::make_shared<UnavailablePurchaseStore>();
     s.consent = std::make_shared<LocalConsentService>();
+#ifdef __EMSCRIPTEN__
+    // The page: no sockets of its own, links in a new tab.
+    s.connectivity = MakeBrowserConnectivity(std::make_shared<BrowserHttpClient>());
+    s.urlOpener = std::make_shared<BrowserUrlOpener>();
+#else
     s.connectivity = std::make_shared<DesktopConnectivity>();
     s.urlOpener = std::make_shared<DesktopUrlOpener>();
+#endif
     s.isAppInstalled = [](const std::string&) { return false; };  // no other apps' packages here
     return s;
 }

@@ -1,5 +1,5 @@
-// Non-blocking HTTP for the services layer: a libcurl client polled once a frame, and a
-// scripted client for tests.
+// Non-blocking HTTP for the services layer: a client polled once a frame (libcurl on the
+// desktop, the browser's fetch on the web), and a scripted client for tests.
 #pragma once
 
 #include <deque>
@@ -36,6 +36,7 @@ class IHttpClient {
     virtual void Poll() = 0;
 };
 
+#ifndef __EMSCRIPTEN__
 /// libcurl's multi interface: transfers run inside Poll, which never waits on the network.
 /// Only http and https addresses are followed.
 class CurlHttpClient final : public IHttpClient {
@@ -59,6 +60,29 @@ class CurlHttpClient final : public IHttpClient {
     void* multi_ = nullptr;
     std::map<void*, std::unique_ptr<Transfer>> transfers_;
 };
+#else
+/// The browser's fetch(): transfers run in the page and are collected inside Poll. Only
+/// http and https addresses are fetched.
+class BrowserHttpClient final : public IHttpClient {
+  public:
+    BrowserHttpClient() = default;
+    ~BrowserHttpClient() override;
+    BrowserHttpClient(const BrowserHttpClient&) = delete;
+    BrowserHttpClient& operator=(const BrowserHttpClient&) = delete;
+
+    std::shared_ptr<const HttpCall> Get(const std::string& url, int timeoutMs) override;
+    std::shared_ptr<const HttpCall> Post(const std::string& url, const std::string& body,
+                                         const std::string& contentType, int timeoutMs) override;
+    void Poll() override;
+    size_t Active() const { return transfers_.size(); }
+
+  private:
+    std::shared_ptr<const HttpCall> Start(const char* method, const std::string& url,
+                                          const std::string* body, const std::string& contentType,
+                                          int timeoutMs);
+    std::map<int, std::shared_ptr<HttpCall>> transfers_;
+};
+#endif
 
 /// Answers each request from a script: `answer` decides the response (default: 200 with
 /// an empty body); calls complete on the next Poll, or stay open while `hold` is on.

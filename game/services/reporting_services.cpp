@@ -19,12 +19,24 @@ class ReportingServicesHolder final : public eng::WorldSystem {
 ReportingServices ReportingServices::Desktop(eng::KeyValueStore& store,
                                              const std::filesystem::path& storeFile,
                                              eng::DateTime now) {
-    auto http = std::make_shared<CurlHttpClient>();
     ReportingServices s;
+#ifdef __EMSCRIPTEN__
+    // The page: analytics only towards a configured server (no event log of its own in the
+    // browser's storage), and no reminders, which a page cannot show once it is closed.
+    (void)store;
+    (void)now;
+    (void)storeFile;
+    auto http = std::make_shared<BrowserHttpClient>();
+    AnalyticsUploadSettings analytics = AnalyticsUploadSettings::FromEnvironment({});
+    if (!analytics.endpoint.empty())
+        s.analytics = std::make_shared<DesktopAnalytics>(std::move(analytics), http);
+#else
+    auto http = std::make_shared<CurlHttpClient>();
     s.analytics = std::make_shared<DesktopAnalytics>(
         AnalyticsUploadSettings::FromEnvironment(storeFile), http);
-    s.remoteSettings = RemoteSettings::FromEnvironment(http);
     s.notifications = std::make_shared<DesktopNotificationCenter>(store, now);
+#endif
+    s.remoteSettings = RemoteSettings::FromEnvironment(http);
     return s;
 }
 

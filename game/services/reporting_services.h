@@ -26,6 +26,8 @@ struct ReportingServices {
     /// libcurl uploads to $PONDRA_ANALYTICS_URL with the event log beside the progress
     /// store, remote settings from $PONDRA_REMOTE_SETTINGS_URL, libnotify reminders kept
     /// in `store`.
+    /// In the browser: fetch() uploads only when $PONDRA_ANALYTICS_URL is set, remote
+    /// settings the same, and no reminders.
     static ReportingServices Desktop(eng::KeyValueStore& store,
                                      const std::filesystem::path& storeFile, eng::DateTime now);
 

@@ -1,14 +1,18 @@
 // Opening links.
 #include "game/services/url_opener.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <vector>
 
-#include "engine/core/log.h"
-
 extern char** environ;
+#endif
+
+#include "engine/core/log.h"
 
 namespace pondra {
 
@@ -25,6 +29,7 @@ bool IsOpenableUrl(std::string_view url) {
     return true;
 }
 
+#ifndef __EMSCRIPTEN__
 bool DesktopUrlOpener::Open(const std::string& url) {
     if (!IsOpenableUrl(url)) return false;
     // Started directly, the link one argument: no shell ever reads it.
@@ -43,6 +48,18 @@ bool DesktopUrlOpener::Open(const std::string& url) {
     std::erase_if(unreaped, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
     return true;
 }
+#else
+// The frame that handles a tap runs within moments of the touch, while the browser still
+// counts it as the player's own gesture and lets the page open a tab.
+EM_JS(void, pondra_open_window, (const char* url),
+      { window.open(UTF8ToString(url), "_blank", "noopener"); });
+
+bool BrowserUrlOpener::Open(const std::string& url) {
+    if (!IsOpenableUrl(url)) return false;
+    pondra_open_window(url.c_str());
+    return true;
+}
+#endif
 
 bool LoggingUrlOpener::Open(const std::string& url) {
     eng::LogInfo("open link: ", url);

@@ -18,11 +18,19 @@ class IUrlOpener {
 /// control characters.
 bool IsOpenableUrl(std::string_view url);
 
+#ifndef __EMSCRIPTEN__
 /// The desktop: xdg-open started directly (no shell), the link as its one argument.
 class DesktopUrlOpener final : public IUrlOpener {
   public:
     bool Open(const std::string& url) override;
 };
+#else
+/// The browser: window.open in a new tab, without a way back to the game's page.
+class BrowserUrlOpener final : public IUrlOpener {
+  public:
+    bool Open(const std::string& url) override;
+};
+#endif
 
 /// Opens nothing, logs what it was asked.
 class LoggingUrlOpener final : public IUrlOpener {
