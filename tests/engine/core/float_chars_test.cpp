@@ -30,10 +30,11 @@ TEST_P(FloatReadTest, ReadsAsTheLibraryDoes) {
         const auto b = std::from_chars(first, last, theirs);
         EXPECT_EQ(a.ec, b.ec) << text;
         EXPECT_EQ(a.ptr - first, b.ptr - first) << text;
-        if (std::isnan(theirs))
+        if (std::isnan(theirs)) {
             EXPECT_TRUE(std::isnan(ours)) << text;
-        else
+        } else {
             EXPECT_EQ(ours, theirs) << text;
+        }
 
         float oursF = static_cast<float>(initial);
         float theirsF = static_cast<float>(initial);
@@ -41,7 +42,9 @@ TEST_P(FloatReadTest, ReadsAsTheLibraryDoes) {
         const auto d = std::from_chars(first, last, theirsF);
         EXPECT_EQ(c.ec, d.ec) << text;
         EXPECT_EQ(c.ptr - first, d.ptr - first) << text;
-        if (!std::isnan(theirsF)) EXPECT_EQ(oursF, theirsF) << text;
+        if (!std::isnan(theirsF)) {
+            EXPECT_EQ(oursF, theirsF) << text;
+        }
     }
 }
 
