@@ -215,6 +215,7 @@ try {
     expect(before.unlocked > figures.unlockedBefore, `the win unlocked nothing (${before.unlocked})`);
     await page.reload();
     await page.waitForFunction(() => pondraPage.firstFrameMs !== null, null, { timeout: 90000 });
+    figures.reloadFirstFrameMs = Math.round(await page.evaluate(() => pondraPage.firstFrameMs));
     const after = await waitFor('the home screen after the reload', (s) => s.homeReady && s.screens.includes('Home'));
     expect(after.unlocked === before.unlocked, `unlocked levels went from ${before.unlocked} to ${after.unlocked}`);
     expect(after.coins === before.coins, `coins went from ${before.coins} to ${after.coins}`);
