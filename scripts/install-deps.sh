@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Pondra builds and runs with, only those missing.
+# Installs the Debian packages Pondra builds and runs with, and any named as arguments, only
+# those missing.
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,7 @@ packages=(
   libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libnotify-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-color-emoji fonts-noto-cjk
+  "$@"
 )
 
 missing=()

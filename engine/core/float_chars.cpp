@@ -75,16 +75,16 @@ std::to_chars_result Write(char* first, char* last, T value) {
 
 }  // namespace
 
-std::from_chars_result FromChars(const char* first, const char* last, float& value) {
+std::from_chars_result from_chars(const char* first, const char* last, float& value) {
     return Read(first, last, value);
 }
-std::from_chars_result FromChars(const char* first, const char* last, double& value) {
+std::from_chars_result from_chars(const char* first, const char* last, double& value) {
     return Read(first, last, value);
 }
-std::to_chars_result ToChars(char* first, char* last, float value) {
+std::to_chars_result to_chars(char* first, char* last, float value) {
     return Write(first, last, value);
 }
-std::to_chars_result ToChars(char* first, char* last, double value) {
+std::to_chars_result to_chars(char* first, char* last, double value) {
     return Write(first, last, value);
 }
 
@@ -92,31 +92,22 @@ std::to_chars_result ToChars(char* first, char* last, double value) {
 
 // libstdc++ 11 and later have every overload; libc++ 13 only the integer ones.
 #if defined(__cpp_lib_to_chars)
-std::from_chars_result FloatFromChars(const char* first, const char* last, float& value) {
-    return std::from_chars(first, last, value);
-}
-std::from_chars_result FloatFromChars(const char* first, const char* last, double& value) {
-    return std::from_chars(first, last, value);
-}
-std::to_chars_result FloatToChars(char* first, char* last, float value) {
-    return std::to_chars(first, last, value);
-}
-std::to_chars_result FloatToChars(char* first, char* last, double value) {
-    return std::to_chars(first, last, value);
-}
+namespace library = std;
 #else
+namespace library = portable_chars;
+#endif
+
 std::from_chars_result FloatFromChars(const char* first, const char* last, float& value) {
-    return portable_chars::FromChars(first, last, value);
+    return library::from_chars(first, last, value);
 }
 std::from_chars_result FloatFromChars(const char* first, const char* last, double& value) {
-    return portable_chars::FromChars(first, last, value);
+    return library::from_chars(first, last, value);
 }
 std::to_chars_result FloatToChars(char* first, char* last, float value) {
-    return portable_chars::ToChars(first, last, value);
+    return library::to_chars(first, last, value);
 }
 std::to_chars_result FloatToChars(char* first, char* last, double value) {
-    return portable_chars::ToChars(first, last, value);
+    return library::to_chars(first, last, value);
 }
-#endif
 
 }  // namespace eng

@@ -17,13 +17,13 @@ std::from_chars_result FloatFromChars(const char* first, const char* last, doubl
 std::to_chars_result FloatToChars(char* first, char* last, float value);
 std::to_chars_result FloatToChars(char* first, char* last, double value);
 
-/// The fallback itself, used where the library lacks the floating-point overloads and
-/// compiled everywhere so that it is tested against the library's own.
+/// The fallback itself, named as the library's, used where the library lacks the
+/// floating-point overloads and compiled everywhere so that it is tested against them.
 namespace portable_chars {
-std::from_chars_result FromChars(const char* first, const char* last, float& value);
-std::from_chars_result FromChars(const char* first, const char* last, double& value);
-std::to_chars_result ToChars(char* first, char* last, float value);
-std::to_chars_result ToChars(char* first, char* last, double value);
+std::from_chars_result from_chars(const char* first, const char* last, float& value);
+std::from_chars_result from_chars(const char* first, const char* last, double& value);
+std::to_chars_result to_chars(char* first, char* last, float value);
+std::to_chars_result to_chars(char* first, char* last, double value);
 }  // namespace portable_chars
 
 }  // namespace eng

@@ -26,7 +26,7 @@ TEST_P(FloatReadTest, ReadsAsTheLibraryDoes) {
     for (const double initial : {7.0, -3.0}) {
         double ours = initial;
         double theirs = initial;
-        const auto a = portable_chars::FromChars(first, last, ours);
+        const auto a = portable_chars::from_chars(first, last, ours);
         const auto b = std::from_chars(first, last, theirs);
         EXPECT_EQ(a.ec, b.ec) << text;
         EXPECT_EQ(a.ptr - first, b.ptr - first) << text;
@@ -38,7 +38,7 @@ TEST_P(FloatReadTest, ReadsAsTheLibraryDoes) {
 
         float oursF = static_cast<float>(initial);
         float theirsF = static_cast<float>(initial);
-        const auto c = portable_chars::FromChars(first, last, oursF);
+        const auto c = portable_chars::from_chars(first, last, oursF);
         const auto d = std::from_chars(first, last, theirsF);
         EXPECT_EQ(c.ec, d.ec) << text;
         EXPECT_EQ(c.ptr - first, d.ptr - first) << text;
@@ -73,11 +73,11 @@ TEST(FloatCharsTest, WritesTheShortestExactText) {
     for (const float value : floats) {
         char ours[64] = {};
         char theirs[64] = {};
-        const auto a = portable_chars::ToChars(ours, ours + sizeof ours, value);
+        const auto a = portable_chars::to_chars(ours, ours + sizeof ours, value);
         const auto b = std::to_chars(theirs, theirs + sizeof theirs, value);
         ASSERT_EQ(a.ec, std::errc());
         float back = 0.0f;
-        portable_chars::FromChars(ours, a.ptr, back);
+        portable_chars::from_chars(ours, a.ptr, back);
         EXPECT_EQ(back, value) << std::string(ours, a.ptr);
         // No longer than the library's shortest form.
         EXPECT_LE(a.ptr - ours, b.ptr - theirs)
@@ -85,16 +85,16 @@ TEST(FloatCharsTest, WritesTheShortestExactText) {
     }
     for (const double value : {0.1, 1.0 / 3.0, 1e300, -4.5e-300}) {
         char ours[64] = {};
-        const auto a = portable_chars::ToChars(ours, ours + sizeof ours, value);
+        const auto a = portable_chars::to_chars(ours, ours + sizeof ours, value);
         double back = 0.0;
-        portable_chars::FromChars(ours, a.ptr, back);
+        portable_chars::from_chars(ours, a.ptr, back);
         EXPECT_EQ(back, value) << std::string(ours, a.ptr);
     }
 }
 
 TEST(FloatCharsTest, RefusesABufferTooSmall) {
     char small[3] = {};
-    EXPECT_EQ(portable_chars::ToChars(small, small + sizeof small, 0.125f).ec,
+    EXPECT_EQ(portable_chars::to_chars(small, small + sizeof small, 0.125f).ec,
               std::errc::value_too_large);
     EXPECT_EQ(std::to_chars(small, small + sizeof small, 0.125f).ec, std::errc::value_too_large);
 }
