@@ -114,6 +114,44 @@ async function drag(from, to, steps = 12) {
   }
   await touchPoints('touchEnd', []);
 }
+/// Plays the lines of a replay file that a player's finger can: "<frame> down|move|up <id> x y",
+/// "tap <at>", "drag <at> -> <at>", "wait <s>" (a frame number may lead any line); <at> is
+/// an object path or "x,y" in the replay's screen pixels. Any other event fails the test.
+async function playSolution(text) {
+  const [, w, h] = text.match(/^screen (\d+) (\d+)$/m).map(Number);
+  const at = async (where) => {
+    const pixel = where.match(/^(\d+(?:\.\d+)?),(\d+(?:\.\d+)?)$/);
+    if (pixel) return canvasToPage({ x: Number(pixel[1]) / w, y: Number(pixel[2]) / h });
+    return pointOf(where.replace(/^"|"$/g, ''));
+  };
+  let frame = 0;
+  for (const raw of text.split('\n')) {
+    const line = raw.trim();
+    if (!line || line.startsWith('#') || /^(pondra-replay\/|seed |screen )/.test(line)) continue;
+    const framed = line.match(/^(\d+) (.*)$/);
+    const body = framed ? framed[2] : line;
+    if (framed) {
+      const next = Number(framed[1]);
+      if (next > frame) await page.waitForTimeout(((next - frame) * 1000) / 60);
+      frame = next;
+    }
+    let m;
+    if (body === 'end') break;
+    if ((m = body.match(/^(down|move|up) \d+ (\S+) (\S+)$/))) {
+      const point = canvasToPage({ x: Number(m[2]) / w, y: Number(m[3]) / h });
+      await touchPoints({ down: 'touchStart', move: 'touchMove', up: 'touchEnd' }[m[1]], m[1] === 'up' ? [] : [point]);
+    } else if ((m = body.match(/^wait (\d+(?:\.\d+)?)$/))) {
+      await page.waitForTimeout(Number(m[1]) * 1000);
+    } else if ((m = body.match(/^tap (.+)$/))) {
+      await tap(await at(m[1]));
+    } else if ((m = body.match(/^drag (.+) -> (.+?)(?: in \S+)?$/))) {
+      await drag(await at(m[1]), await at(m[2]));
+    } else {
+      throw new Error(`the solution has a line the browser test cannot play: "${line}"`);
+    }
+  }
+}
+
 async function screenshot(name) {
   const png = await page.screenshot({ path: path.join(shots, name + '.png') });
   return decodePng(png);
@@ -187,19 +225,10 @@ try {
     await settle();
     let s = await state();
     expect(!s.levelDone && s.wins === 0 && s.losses === 0, 'the drag ended the level: ' + JSON.stringify(s));
-    // The committed solution, its touches scaled to this screen as the replay player does.
+    // The committed solution, played as the replay player plays it: pixel touches scaled
+    // from its screen to this one, named lines aimed at the objects they name.
     const replay = readFileSync(path.join(repo, 'content/solutions/VizirIrav/Level 1.replay'), 'utf8');
-    const [, w, h] = replay.match(/^screen (\d+) (\d+)$/m).map(Number);
-    let previous = null;
-    for (const line of replay.split('\n')) {
-      const m = line.match(/^(\d+) (down|move|up) \d+ (\d+(?:\.\d+)?) (\d+(?:\.\d+)?)$/);
-      if (!m) continue;
-      const frame = Number(m[1]);
-      if (previous !== null) await page.waitForTimeout(((frame - previous) * 1000) / 60);
-      previous = frame;
-      const at = canvasToPage({ x: Number(m[3]) / w, y: Number(m[4]) / h });
-      await touchPoints(m[2] === 'down' ? 'touchStart' : m[2] === 'move' ? 'touchMove' : 'touchEnd', m[2] === 'up' ? [] : [at]);
-    }
+    await playSolution(replay);
     s = await waitFor('the win', (t) => t.wins === 1);
     expect(s.losses === 0, 'the level was lost first');
   });
