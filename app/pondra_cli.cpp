@@ -12,9 +12,9 @@
 #include "engine/data/content_validation.h"
 #include "engine/platform/engine_components.h"
 #include "game/game_start.h"
+#include "game/level_runner.h"
+#include "game/level_runner_naming.h"
 #include "game/levels/level_catalogue.h"
-#include "game/levels/level_runner.h"
-#include "game/levels/level_runner_naming.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include "game/core/pref_info.h"
 #include "game/services/consent.h"
 #include "game/services/localization_source.h"
-#include "game/ui/home.h"
-#include "game/ui/panel.h"
+#include "game/ui/home/home.h"
+#include "game/ui/panel/panel.h"
 
 namespace pondra_app {
 namespace {

@@ -6,7 +6,7 @@ pondra_tests(test_engine_audio tests/engine/audio pondra_engine_audio)
 file(GLOB pondra_synth_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/synth/*.cpp)
 if(pondra_synth_sources AND NOT EMSCRIPTEN)
   add_executable(pondra-synth ${pondra_synth_sources})
-  target_include_directories(pondra-synth PRIVATE ${PROJECT_SOURCE_DIR})
+  pondra_include_root(pondra-synth tools/synth)
   # `cmake --build <dir> --target sounds` rewrites content/sounds from the recipes.
   add_custom_target(sounds
     COMMAND pondra-synth ${PROJECT_SOURCE_DIR}/content/sounds

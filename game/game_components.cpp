@@ -4,6 +4,7 @@
 #include "game/game_start.h"
 #include "game/levels/level_components.h"
 #include "game/mechanics/mechanics_components.h"
+#include "game/modes/modes_components.h"
 #include "game/presentation/effects_components.h"
 #include "game/presentation/presentation_components.h"
 #include "game/services/services_components.h"
@@ -19,6 +20,7 @@ void RegisterGameComponents() {
     RegisterServicesComponents();
     RegisterScreenComponents();
     RegisterMechanicsComponents();
+    RegisterModeComponents();
     RegisterLevelComponents();
 }
 

@@ -20,8 +20,8 @@
 #include "game/services/game_services.h"
 #include "game/services/localization_source.h"
 #include "game/services/reporting_services.h"
-#include "game/ui/first_run_language.h"
-#include "game/ui/quit_panel.h"
+#include "game/ui/settings/first_run_language.h"
+#include "game/ui/settings/quit_panel.h"
 
 namespace pondra {
 

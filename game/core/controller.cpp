@@ -11,8 +11,8 @@
 #include "game/core/pref_info.h"
 #include "game/core/sounds.h"
 #include "game/services/localization_source.h"
-#include "game/ui/finish_endless_panel.h"
-#include "game/ui/home.h"
+#include "game/ui/home/home.h"
+#include "game/ui/result/finish_endless_panel.h"
 
 namespace pondra {
 

@@ -5,7 +5,7 @@
 #include "engine/tween/tween_system.h"
 #include "game/core/cut_events.h"
 #include "game/core/sounds.h"
-#include "game/ui/panel_manager.h"
+#include "game/ui/panel/panel_manager.h"
 
 namespace pondra {
 

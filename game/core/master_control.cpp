@@ -15,7 +15,7 @@
 #include "game/services/master_ads_controller.h"
 #include "game/services/products.h"
 #include "game/services/purchaser.h"
-#include "game/ui/message_panel.h"
+#include "game/ui/panel/message_panel.h"
 
 namespace pondra {
 

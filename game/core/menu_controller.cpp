@@ -1,7 +1,7 @@
 // The home screen's owner.
 #include "game/core/menu_controller.h"
 
-#include "game/ui/home.h"
+#include "game/ui/home/home.h"
 
 namespace pondra {
 

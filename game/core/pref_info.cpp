@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/store/memory_store.h"
 #include "game/services/analytics.h"
-#include "game/ui/hint_displays.h"
+#include "game/ui/hint/hint_displays.h"
 
 namespace pondra {
 namespace {

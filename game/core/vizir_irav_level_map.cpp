@@ -9,8 +9,8 @@
 #include "game/core/game_controller.h"
 #include "game/core/sounds.h"
 #include "game/services/localization_source.h"
-#include "game/ui/hint_panel.h"
-#include "game/ui/result_panel.h"
+#include "game/ui/hint/hint_panel.h"
+#include "game/ui/result/result_panel.h"
 
 namespace pondra {
 

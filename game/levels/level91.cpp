@@ -5,8 +5,8 @@
 #include "engine/core/world.h"
 #include "engine/tween/tween_system.h"
 #include "game/core/game_controller.h"
+#include "game/core/level_input.h"
 #include "game/core/vizir_irav_level_map.h"
-#include "game/levels/level_input.h"
 #include "game/presentation/sound_manager.h"
 
 namespace pondra {

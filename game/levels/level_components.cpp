@@ -5,8 +5,6 @@
 #include "game/levels/level91.h"
 #include "game/levels/lv32_fake_btn.h"
 #include "game/levels/lv44_hold_to_win.h"
-#include "game/mechanics/count_panel.h"
-#include "game/mechanics/selection_handler.h"
 
 namespace pondra {
 
@@ -16,8 +14,6 @@ void RegisterLevelComponents() {
     registry.Register<SubmitLevel91>("SubmitLevel91");
     registry.Register<Lv44HoldToWin>("Lv44HoldToWin");
     registry.Register<Lv32FakeBtn>("Lv32FakeBtn");
-    registry.Register<CountPanel>("CountPanel");
-    registry.Register<SelectionHandler>("SelectionHandler");
 }
 
 }  // namespace pondra

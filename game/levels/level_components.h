@@ -1,11 +1,9 @@
-// Registration of the level scripts' component types (and the counter and answer object
-// that the level templates use).
+// Registration of the level scripts' component types.
 #pragma once
 
 namespace pondra {
 
-/// Registers Level91, SubmitLevel91, Lv44HoldToWin, Lv32FakeBtn, CountPanel and
-/// SelectionHandler (idempotent).
+/// Registers Level91, SubmitLevel91, Lv44HoldToWin and Lv32FakeBtn (idempotent).
 void RegisterLevelComponents();
 
 }  // namespace pondra

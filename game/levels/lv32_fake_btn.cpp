@@ -3,7 +3,7 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "game/levels/level_input.h"
+#include "game/core/level_input.h"
 
 namespace pondra {
 

@@ -2,7 +2,7 @@
 #include "game/levels/lv44_hold_to_win.h"
 
 #include "engine/core/world.h"
-#include "game/levels/level_input.h"
+#include "game/core/level_input.h"
 
 namespace pondra {
 

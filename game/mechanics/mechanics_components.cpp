@@ -1,4 +1,4 @@
-// Registration of every mechanics and modes family.
+// Registration of every mechanics family.
 #include "game/mechanics/mechanics_components.h"
 
 namespace pondra {
@@ -7,8 +7,7 @@ void RegisterMechanicsComponents() {
     RegisterDragComponents();
     RegisterTapComponents();
     RegisterConnectComponents();
-    RegisterEmojiModeComponents();
-    RegisterQuestionModeComponents();
+    RegisterAnswerComponents();
 }
 
 }  // namespace pondra

@@ -1,13 +1,12 @@
-// Registration of the puzzle mechanics' and the puzzle modes' components, one function a family.
+// Registration of the puzzle mechanics' components, one function a family.
 #pragma once
 
 namespace pondra {
 
-void RegisterDragComponents();          // drag-and-drop placement
-void RegisterTapComponents();           // tap interactions
-void RegisterConnectComponents();       // connect the points
-void RegisterEmojiModeComponents();     // the emoji mode
-void RegisterQuestionModeComponents();  // the question (swipe-card) mode
+void RegisterDragComponents();     // drag-and-drop placement
+void RegisterTapComponents();      // tap interactions
+void RegisterConnectComponents();  // connect the points
+void RegisterAnswerComponents();   // the counter and the answer object levels submit
 
 /// All of the above.
 void RegisterMechanicsComponents();

@@ -10,7 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider_2d.h"
 #include "game/core/controller.h"
-#include "game/levels/level_input.h"
+#include "game/core/level_input.h"
 
 namespace pondra {
 

@@ -1,6 +1,5 @@
 // Registration of the emoji mode components.
 #include "engine/core/registry.h"
-#include "game/mechanics/mechanics_components.h"
 #include "game/modes/auto_create_emoji_puzzle.h"
 #include "game/modes/drag_to_move_emoji.h"
 #include "game/modes/emoji_group_check.h"
@@ -9,6 +8,7 @@
 #include "game/modes/emoji_horizontal.h"
 #include "game/modes/emoji_obj.h"
 #include "game/modes/emoji_row.h"
+#include "game/modes/modes_components.h"
 
 namespace pondra {
 

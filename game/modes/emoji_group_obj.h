@@ -7,7 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
 #include "engine/core/sequence.h"
-#include "game/mechanics/dragable_object.h"
+#include "game/mechanics/drag/dragable_object.h"
 
 namespace pondra {
 

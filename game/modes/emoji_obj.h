@@ -5,7 +5,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/sequence.h"
 #include "engine/render/animator.h"
-#include "game/mechanics/drag_piece.h"
+#include "game/mechanics/drag/drag_piece.h"
 
 namespace pondra {
 

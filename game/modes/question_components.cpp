@@ -1,7 +1,7 @@
 // Registration of the question mode components.
 #include "engine/core/registry.h"
-#include "game/mechanics/mechanics_components.h"
 #include "game/modes/card.h"
+#include "game/modes/modes_components.h"
 #include "game/modes/subbmit_tinder.h"
 #include "game/modes/tinder_control.h"
 

@@ -1,8 +1,8 @@
 // The question mode's submit button.
 #include "game/modes/subbmit_tinder.h"
 
+#include "game/core/level_input.h"
 #include "game/core/sounds.h"
-#include "game/levels/level_input.h"
 #include "game/modes/tinder_control.h"
 
 namespace pondra {

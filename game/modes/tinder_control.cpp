@@ -9,8 +9,8 @@
 #include "engine/render/renderer.h"
 #include "engine/tween/tween_system.h"
 #include "game/core/game_controller.h"
+#include "game/core/level_input.h"
 #include "game/core/sounds.h"
-#include "game/levels/level_input.h"
 #include "game/modes/subbmit_tinder.h"
 #include "game/services/analytics.h"
 

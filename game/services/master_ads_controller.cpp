@@ -17,7 +17,7 @@
 #include "game/services/analytics_manager.h"
 #include "game/services/game_services.h"
 #include "game/services/local_notification_manager.h"
-#include "game/ui/panel.h"
+#include "game/ui/panel/panel.h"
 
 namespace pondra {
 namespace {

@@ -4,10 +4,14 @@
 namespace pondra {
 
 void RegisterScreenComponents() {
+    RegisterPanelScreens();
     RegisterHomeScreens();
+    RegisterSelectLevelScreens();
     RegisterHudScreens();
+    RegisterHintScreens();
     RegisterResultScreens();
     RegisterShopScreens();
+    RegisterDailyGiftScreens();
     RegisterSettingsScreens();
 }
 

@@ -1,4 +1,4 @@
-// Registration of the screens' component types.
+// Registration of the screens' component types, one function a screen family.
 #pragma once
 
 namespace pondra {
@@ -6,15 +6,23 @@ namespace pondra {
 /// Every screen type below (idempotent).
 void RegisterScreenComponents();
 
-/// The home screen, mode selection and level selection.
+/// The panel manager and the screens every family opens (message, no network, banner).
+void RegisterPanelScreens();
+/// The home screen and mode selection.
 void RegisterHomeScreens();
-/// The in-game interface and the hint screens.
+/// Level selection.
+void RegisterSelectLevelScreens();
+/// The in-game interface.
 void RegisterHudScreens();
+/// The hint screens.
+void RegisterHintScreens();
 /// The win, failure, continue and end-of-content screens.
 void RegisterResultScreens();
-/// Coins, the shops and the daily gift.
+/// Coins and the shops.
 void RegisterShopScreens();
-/// Pause, settings, language, feedback, rate, message and quit screens.
+/// The daily gift.
+void RegisterDailyGiftScreens();
+/// Pause, settings, language, feedback, rate and quit screens.
 void RegisterSettingsScreens();
 
 }  // namespace pondra

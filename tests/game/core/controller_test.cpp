@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "game/core/level_manager.h"
-#include "game/ui/finish_endless_panel.h"
-#include "game/ui/home.h"
+#include "game/ui/home/home.h"
+#include "game/ui/result/finish_endless_panel.h"
 #include "tests/game/core/game_test_world.h"
 
 namespace {

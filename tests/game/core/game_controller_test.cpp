@@ -8,14 +8,14 @@
 
 #include "engine/data/resources.h"
 #include "game/core/level_map.h"
-#include "game/ui/continue_panel.h"
-#include "game/ui/finish_challenge_panel.h"
-#include "game/ui/finish_endless_panel.h"
-#include "game/ui/home.h"
-#include "game/ui/message_panel.h"
-#include "game/ui/new_challenge_panel.h"
-#include "game/ui/rate_panel.h"
-#include "game/ui/result_panel.h"
+#include "game/ui/home/home.h"
+#include "game/ui/panel/message_panel.h"
+#include "game/ui/result/continue_panel.h"
+#include "game/ui/result/finish_challenge_panel.h"
+#include "game/ui/result/finish_endless_panel.h"
+#include "game/ui/result/new_challenge_panel.h"
+#include "game/ui/result/result_panel.h"
+#include "game/ui/settings/rate_panel.h"
 #include "tests/game/core/game_test_world.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "game/core/controller.h"
 #include "game/core/game_controller.h"
 #include "game/core/pref_info.h"
-#include "game/ui/home.h"
-#include "game/ui/quit_panel.h"
+#include "game/ui/home/home.h"
+#include "game/ui/settings/quit_panel.h"
 #include "tests/game/core/game_test_world.h"
 
 namespace {

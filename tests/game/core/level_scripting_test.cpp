@@ -10,8 +10,8 @@
 #include "game/core/mini_control_delay.h"
 #include "game/core/tut_controller.h"
 #include "game/core/vizir_irav_level_map.h"
-#include "game/ui/continue_panel.h"
-#include "game/ui/hint_panel.h"
+#include "game/ui/hint/hint_panel.h"
+#include "game/ui/result/continue_panel.h"
 #include "tests/game/core/game_test_world.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/text/text_mesh.h"
-#include "game/mechanics/count_panel.h"
+#include "game/mechanics/answer/count_panel.h"
 #include "level_fixture.h"
 
 namespace {

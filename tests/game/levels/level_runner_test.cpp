@@ -6,7 +6,7 @@
 
 #include "engine/input/replay_builder.h"
 #include "engine/render/pixel_image.h"
-#include "game/levels/level_runner.h"
+#include "game/level_runner.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "game/levels/level_runner_naming.h"
+#include "game/level_runner_naming.h"
 
 namespace {
 

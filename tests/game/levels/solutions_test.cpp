@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/level_runner.h"
+#include "game/level_runner.h"
 #include "tests/game/levels/content_files.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/game_controller.h"
-#include "game/mechanics/connect_controller.h"
-#include "game/mechanics/connect_point.h"
+#include "game/mechanics/connect/connect_controller.h"
+#include "game/mechanics/connect/connect_point.h"
 #include "game/services/analytics.h"
 #include "tap_fixture.h"
 

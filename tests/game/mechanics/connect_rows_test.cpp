@@ -7,9 +7,9 @@
 
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/mechanics/connect_multi_controller.h"
-#include "game/mechanics/connect_point.h"
-#include "game/mechanics/connect_point_inf.h"
+#include "game/mechanics/connect/connect_multi_controller.h"
+#include "game/mechanics/connect/connect_point.h"
+#include "game/mechanics/connect/connect_point_inf.h"
 #include "game/services/analytics.h"
 #include "tap_fixture.h"
 
@@ -135,6 +135,21 @@ TEST_F(ConnectRowsTest, PressingAFullMiddlePointLetsBothSidesGo) {
     EXPECT_FALSE(left[0]->isConnect);
     EXPECT_FALSE(right[0]->isConnect);
     EXPECT_EQ(mids[0]->leftLine->GetPosition(1).xy(), At(mids[0]));
+}
+
+// The linking call goes through the shared point type; a side point must answer it as a
+// side point, and only for a middle point.
+TEST_F(ConnectRowsTest, LinkingThroughTheSharedPointTypeReachesTheSidePoint) {
+    pondra::ConnectPointInf* side = left[0];
+    side->IsConnectedBy(mids[0]);
+    EXPECT_TRUE(left[0]->isConnect);
+    EXPECT_EQ(left[0]->midPoint.get(), mids[0]);
+    EXPECT_TRUE(left[0]->trueFrame->activeSelf());
+
+    pondra::ConnectPointInf* other = right[1];
+    other->IsConnectedBy(left[1]);
+    EXPECT_FALSE(right[1]->isConnect);
+    EXPECT_FALSE(right[1]->midPoint);
 }
 
 TEST_F(ConnectRowsTest, TwoSidePointsNeverLink) {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "drag_fixture.h"
-#include "game/mechanics/check_list_point.h"
-#include "game/mechanics/point_check_trigger.h"
+#include "game/mechanics/drag/check_list_point.h"
+#include "game/mechanics/drag/point_check_trigger.h"
 
 namespace drag_test {
 namespace {

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "drag_fixture.h"
-#include "game/mechanics/drag_to_combine_controller.h"
-#include "game/mechanics/move_to_center.h"
-#include "game/mechanics/point_check_combine.h"
+#include "game/mechanics/drag/drag_to_combine_controller.h"
+#include "game/mechanics/drag/move_to_center.h"
+#include "game/mechanics/drag/point_check_combine.h"
 
 namespace drag_test {
 namespace {

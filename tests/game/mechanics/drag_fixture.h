@@ -18,10 +18,10 @@
 #include "engine/store/memory_store.h"
 #include "game/core/pref_info.h"
 #include "game/core/vizir_irav_level_map.h"
-#include "game/mechanics/drag_controller.h"
-#include "game/mechanics/dragable_obj.h"
+#include "game/mechanics/drag/drag_controller.h"
+#include "game/mechanics/drag/dragable_obj.h"
+#include "game/mechanics/drag/point_check.h"
 #include "game/mechanics/mechanics_components.h"
-#include "game/mechanics/point_check.h"
 #include "game/presentation/presentation_components.h"
 #include "tests/game/silent_sounds.h"
 

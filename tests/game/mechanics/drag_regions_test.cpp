@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "drag_fixture.h"
-#include "game/mechanics/poin_check_tt.h"
-#include "game/mechanics/point_check_correct.h"
-#include "game/mechanics/point_check_overlap.h"
+#include "game/mechanics/drag/poin_check_tt.h"
+#include "game/mechanics/drag/point_check_correct.h"
+#include "game/mechanics/drag/point_check_overlap.h"
 
 namespace drag_test {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "drag_fixture.h"
-#include "game/mechanics/drag_move_obj_dir.h"
+#include "game/mechanics/drag/drag_move_obj_dir.h"
 
 namespace drag_test {
 namespace {

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "drag_fixture.h"
-#include "game/mechanics/check_point_inf.h"
-#include "game/mechanics/drag_handler.h"
-#include "game/mechanics/drag_object.h"
-#include "game/mechanics/dragable_inf.h"
-#include "game/mechanics/place_inside_controller.h"
-#include "game/mechanics/shape_inside.h"
-#include "game/mechanics/tap_to_move_all.h"
+#include "game/mechanics/drag/check_point_inf.h"
+#include "game/mechanics/drag/drag_handler.h"
+#include "game/mechanics/drag/drag_object.h"
+#include "game/mechanics/drag/dragable_inf.h"
+#include "game/mechanics/drag/place_inside_controller.h"
+#include "game/mechanics/drag/shape_inside.h"
+#include "game/mechanics/drag/tap_to_move_all.h"
 
 namespace drag_test {
 namespace {

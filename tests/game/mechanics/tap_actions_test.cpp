@@ -7,9 +7,9 @@
 #include "engine/render/pixel_image.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/mechanics/button_tap_obj.h"
-#include "game/mechanics/tap_button_controller.h"
-#include "game/mechanics/tap_to_action.h"
+#include "game/mechanics/tap/button_tap_obj.h"
+#include "game/mechanics/tap/tap_button_controller.h"
+#include "game/mechanics/tap/tap_to_action.h"
 #include "tap_fixture.h"
 
 namespace {

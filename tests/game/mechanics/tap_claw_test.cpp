@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/physics/physics_2d.h"
-#include "game/mechanics/check_touch_obj.h"
-#include "game/mechanics/dragable_obj.h"
-#include "game/mechanics/tap_fall_controller.h"
+#include "game/mechanics/drag/dragable_obj.h"
+#include "game/mechanics/tap/check_touch_obj.h"
+#include "game/mechanics/tap/tap_fall_controller.h"
 #include "tap_fixture.h"
 
 namespace {

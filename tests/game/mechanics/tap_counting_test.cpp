@@ -8,10 +8,10 @@
 #include "engine/render/pixel_image.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/mechanics/doll_tap.h"
-#include "game/mechanics/tap_cookie.h"
-#include "game/mechanics/tap_diamond.h"
-#include "game/mechanics/tap_to_collect.h"
+#include "game/mechanics/tap/doll_tap.h"
+#include "game/mechanics/tap/tap_cookie.h"
+#include "game/mechanics/tap/tap_diamond.h"
+#include "game/mechanics/tap/tap_to_collect.h"
 #include "tap_fixture.h"
 
 namespace {

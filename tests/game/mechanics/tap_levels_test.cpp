@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/input/replay_builder.h"
-#include "game/levels/level_runner.h"
+#include "game/level_runner.h"
 #include "game/mechanics/mechanics_components.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_mesh.h"
-#include "game/mechanics/don_touch.h"
-#include "game/mechanics/dont_touch.h"
-#include "game/mechanics/touch_bomb_handler.h"
+#include "game/mechanics/tap/don_touch.h"
+#include "game/mechanics/tap/dont_touch.h"
+#include "game/mechanics/tap/touch_bomb_handler.h"
 #include "tap_fixture.h"
 
 namespace {

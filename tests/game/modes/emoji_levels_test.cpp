@@ -8,8 +8,8 @@
 
 #include "engine/input/replay.h"
 #include "engine/input/replay_builder.h"
-#include "game/levels/level_runner.h"
-#include "game/mechanics/mechanics_components.h"
+#include "game/level_runner.h"
+#include "game/modes/modes_components.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/render/sprite_renderer.h"
-#include "game/mechanics/mechanics_components.h"
+#include "game/modes/modes_components.h"
 #include "game/modes/tinder_control.h"
 #include "tests/game/level_test_world.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/services/local_notification_manager.h"
-#include "game/ui/panel.h"
+#include "game/ui/panel/panel.h"
 #include "tests/game/services/ads_test_world.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/ui/text.h"
 #include "game/services/products.h"
-#include "game/ui/message_panel.h"
+#include "game/ui/panel/message_panel.h"
 #include "tests/game/services/ads_test_world.h"
 
 namespace {

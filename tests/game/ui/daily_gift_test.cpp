@@ -11,9 +11,9 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "game/core/pref_info.h"
-#include "game/ui/daily_reward_manager.h"
-#include "game/ui/ui_daily_btn_group.h"
-#include "game/ui/ui_daily_gift_panel.h"
+#include "game/ui/daily_gift/daily_reward_manager.h"
+#include "game/ui/daily_gift/ui_daily_btn_group.h"
+#include "game/ui/daily_gift/ui_daily_gift_panel.h"
 #include "tests/game/core/game_test_world.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "game/core/game_controller.h"
 #include "game/core/level_map.h"
 #include "game/core/master_control.h"
-#include "game/ui/game_ui.h"
-#include "game/ui/hint_panel.h"
-#include "game/ui/over_hint_panel.h"
+#include "game/ui/hint/hint_panel.h"
+#include "game/ui/hint/over_hint_panel.h"
+#include "game/ui/hud/game_ui.h"
 #include "tests/game/core/game_test_world.h"
 
 namespace {

@@ -15,11 +15,11 @@
 #include "engine/store/memory_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/ui/first_run_language.h"
-#include "game/ui/home.h"
-#include "game/ui/language_panel.h"
-#include "game/ui/pause_panel.h"
-#include "game/ui/setting_panel.h"
+#include "game/ui/home/home.h"
+#include "game/ui/settings/first_run_language.h"
+#include "game/ui/settings/language_panel.h"
+#include "game/ui/settings/pause_panel.h"
+#include "game/ui/settings/setting_panel.h"
 #include "tests/game/core/game_test_world.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The screen base and the panel manager: opening joins the back-key stack, closing leaves
 // it and waits for the close animation, and one broken screen does not stop the others.
-#include "game/ui/panel.h"
+#include "game/ui/panel/panel.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "game/core/back_button_controller.h"
-#include "game/ui/panel_manager.h"
+#include "game/ui/panel/panel_manager.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include "game/core/back_button_controller.h"
 #include "game/core/vizir_irav_level_map.h"
-#include "game/ui/game_ui.h"
-#include "game/ui/heart_panel.h"
-#include "game/ui/home.h"
-#include "game/ui/result_panel.h"
-#include "game/ui/select_level_panel.h"
+#include "game/ui/home/home.h"
+#include "game/ui/hud/game_ui.h"
+#include "game/ui/result/heart_panel.h"
+#include "game/ui/result/result_panel.h"
+#include "game/ui/select_level/select_level_panel.h"
 #include "tests/game/core/game_test_world.h"
 
 namespace {

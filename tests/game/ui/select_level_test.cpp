@@ -7,10 +7,10 @@
 
 #include "game/core/controller.h"
 #include "game/core/level_manager.h"
-#include "game/ui/home.h"
-#include "game/ui/lock_panel.h"
-#include "game/ui/message_panel.h"
-#include "game/ui/select_level_panel.h"
+#include "game/ui/home/home.h"
+#include "game/ui/panel/message_panel.h"
+#include "game/ui/select_level/lock_panel.h"
+#include "game/ui/select_level/select_level_panel.h"
 #include "tests/game/core/game_test_world.h"
 
 namespace {

@@ -1,0 +1,17 @@
+// The hint screens and the level objects that act out a hint: their component types.
+#include "engine/core/registry.h"
+#include "game/ui/hint/hint_obj.h"
+#include "game/ui/hint/hint_panel.h"
+#include "game/ui/hint/over_hint_panel.h"
+#include "game/ui/screen_components.h"
+
+namespace pondra {
+
+void RegisterHintScreens() {
+    auto& r = eng::Registry::Global();
+    r.Register<HintPanel>("HintPanel");
+    r.Register<OverHintPanel>("OverHintPanel");
+    r.Register<HintObj>("HintObj");
+}
+
+}  // namespace pondra

@@ -1,0 +1,24 @@
+// Pause, settings, language, feedback, rate and quit screens: their component types.
+#include "engine/core/registry.h"
+#include "game/ui/screen_components.h"
+#include "game/ui/settings/feed_back_panel.h"
+#include "game/ui/settings/language_panel.h"
+#include "game/ui/settings/pause_panel.h"
+#include "game/ui/settings/quit_panel.h"
+#include "game/ui/settings/rate_panel.h"
+#include "game/ui/settings/setting_panel.h"
+
+namespace pondra {
+
+void RegisterSettingsScreens() {
+    auto& r = eng::Registry::Global();
+    r.Register<RatePanel>("RatePanel");
+    r.Register<PausePanel>("PausePanel");
+    r.Register<SettingPanel>("SettingPanel");
+    r.Register<LanguagePanel>("LanguagePanel");
+    r.Register<FeedBackPanel>("FeedBackPanel");
+    r.Register<QuitPanel>("QuitPanel");
+    r.Register<QuitOnBack>("QuitOnBack");
+}
+
+}  // namespace pondra
