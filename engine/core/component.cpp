@@ -10,9 +10,6 @@ namespace eng {
 Transform& Component::transform() const {
     return gameObject_->transform();
 }
-World& Component::world() const {
-    return gameObject_->world();
-}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

@@ -21,10 +21,21 @@ void GameObject::SetActive(bool active) {
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
+    c->world_ = world_;
     c->type_ = Registry::Global().Find(std::type_index(typeid(*c)));
+    if (c->type_) {
+        c->contactMessages_ &= c->type_->contactMessages;
+        c->frameHooks_ &= c->type_->frameHooks;
+    }
+    contactMessages_ |= c->contactMessages_;
     components_.push_back(std::move(component));
     world_->OnComponentAdded(*c);
     return c;
+}
+
+void GameObject::RefreshContactMessages() {
+    contactMessages_ = 0;
+    for (auto& c : components_) contactMessages_ |= c->contactMessages_;
 }
 
 Component* GameObject::GetComponentByTypeName(std::string_view typeName) const {

@@ -38,7 +38,10 @@ class GameObject final : public Object {
 
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
-        return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->contactMessages_ = ContactMessagesOf<T>();
+        component->frameHooks_ = Component::FrameHooksOf<T>();
+        return static_cast<T*>(AddComponent(std::move(component)));
     }
     Component* AddComponent(std::unique_ptr<Component> component);
 
@@ -78,12 +81,15 @@ class GameObject final : public Object {
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// The contact messages that at least one of its components handles.
+    ContactMessages contactMessages() const { return contactMessages_; }
     /// The first component whose registered type is or derives from `typeName`.
     Component* GetComponentByTypeName(std::string_view typeName) const;
 
   private:
     friend class World;
     friend class Component;
+    void RefreshContactMessages();
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) {
         if (!includeInactive && !activeInHierarchy_ && !prototype_) return;
@@ -103,6 +109,7 @@ class GameObject final : public Object {
     bool constructing_ = false;
     bool destroyPending_ = false;
     bool persistent_ = false;
+    ContactMessages contactMessages_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -53,6 +53,10 @@ struct ComponentType {
     std::type_index cppType = std::type_index(typeid(void));
     std::vector<std::string> isNames;  // its own name and the names of its bases
     std::function<std::unique_ptr<Component>()> create;
+    /// The contact messages its class overrides: physics delivers only those.
+    ContactMessages contactMessages = kAllContactMessages;
+    /// Which of FixedUpdate, Update and LateUpdate its class overrides (Component::FrameHook).
+    uint8_t frameHooks = Component::kAllFrameHooks;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
 
@@ -231,6 +235,8 @@ class Registry {
         type->name = name;
         type->cppType = std::type_index(typeid(T));
         type->isNames.push_back(name);
+        type->contactMessages = ContactMessagesOf<T>();
+        type->frameHooks = Component::FrameHooksOf<T>();
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             type->create = [] { return std::unique_ptr<Component>(new T()); };
         TypeBuilder<T> builder(*type);

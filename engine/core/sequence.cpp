@@ -48,7 +48,7 @@ void Sequence::promise_type::unhandled_exception() {
 }
 
 namespace detail {
-void Suspend(Sequence::Handle h, WakeKind kind, double seconds, std::function<bool()> cond) {
+void Suspend(Sequence::Handle h, WakeKind kind, double seconds) {
     SequenceState* s = h.promise().state;
     if (!s) return;
     const Time& t = s->world->time();
@@ -56,11 +56,16 @@ void Suspend(Sequence::Handle h, WakeKind kind, double seconds, std::function<bo
     s->kind = kind;
     s->suspendFrame = t.frameCount;
     s->suspendFixedStep = t.fixedStepCount;
-    s->condition = std::move(cond);
     if (kind == WakeKind::GameTime)
         s->wakeAt = t.time + seconds;
     else if (kind == WakeKind::RealTime)
         s->wakeAt = t.unscaledTime + seconds;
+    s->world->sequences().Suspended(*s);
+}
+
+void Suspend(Sequence::Handle h, WakeKind kind, std::function<bool()> cond) {
+    if (SequenceState* s = h.promise().state) s->condition = std::move(cond);
+    Suspend(h, kind, 0.0);
 }
 }  // namespace detail
 
@@ -92,7 +97,7 @@ SequenceId SequenceScheduler::Start(Component& owner, Sequence seq) {
 
 void SequenceScheduler::Resume(SequenceState& s) {
     // The wait is over: what its condition captured is released now, not at the next wait.
-    s.condition = nullptr;
+    if (s.condition) s.condition = nullptr;
     s.running = true;
     s.leaf.resume();
     s.running = false;
@@ -173,12 +178,15 @@ bool SequenceScheduler::Due(const SequenceState& s, WakeKind phase) const {
 }
 
 void SequenceScheduler::Sweep() {
+    if (!sweepNeeded_) return;  // nothing ended since the last sweep
     sweepNeeded_ = false;
     // A running sequence (it stopped itself) is destroyed once it suspends.
-    std::vector<std::unique_ptr<SequenceState>> dead;
     auto it = std::stable_partition(states_.begin(), states_.end(), [](const auto& s) {
         return s->running || (!s->finished && !s->cancelled);
     });
+    if (it == states_.end()) return;
+    DropDeadWaiters();
+    std::vector<std::unique_ptr<SequenceState>> dead;
     for (auto i = it; i != states_.end(); ++i) dead.push_back(std::move(*i));
     states_.erase(it, states_.end());
     for (auto& s : dead)
@@ -186,36 +194,100 @@ void SequenceScheduler::Sweep() {
     dead.clear();  // destroys the coroutine frames (locals run their destructors)
 }
 
-static void ResumePhase(std::vector<std::unique_ptr<SequenceState>>& states, WakeKind phase,
-                        const std::function<bool(const SequenceState&, WakeKind)>& due,
-                        const std::function<void(SequenceState&)>& resume) {
-    // Sequences started while resuming are not resumed in the same pass.
-    size_t count = states.size();
-    for (size_t i = 0; i < count && i < states.size(); ++i) {
-        SequenceState& s = *states[i];
-        if (s.finished || s.cancelled || s.running) continue;
-        if (due(s, phase)) resume(s);
+// ----- Waiting and waking -----------------------------------------------------------
+
+namespace {
+/// Sweep destroys these: what still points at them must go first.
+bool Doomed(const SequenceState& s) {
+    return !s.running && (s.finished || s.cancelled);
+}
+}  // namespace
+
+void SequenceScheduler::Suspended(SequenceState& s) {
+    File(Waiter{&s, ++s.waitSerial, s.id});
+}
+
+void SequenceScheduler::File(const Waiter& w) {
+    const SequenceState& s = *w.state;
+    switch (s.kind) {
+        case WakeKind::GameTime:
+            gameTimers_.Add(s.wakeAt, w);
+            break;
+        case WakeKind::RealTime:
+            realTimers_.Add(s.wakeAt, w);
+            break;
+        case WakeKind::EndOfFrame:
+            endOfFrame_.push_back(w);
+            break;
+        case WakeKind::FixedStep:
+            fixedStep_.push_back(w);
+            break;
+        case WakeKind::Frame:
+        case WakeKind::Until:
+        case WakeKind::While:
+            everyFrame_.push_back(w);
+            break;
     }
 }
 
+bool SequenceScheduler::Waiting(const Waiter& w) const {
+    const SequenceState& s = *w.state;
+    return !s.finished && !s.cancelled && !s.running && s.waitSerial == w.serial;
+}
+
+void SequenceScheduler::ResumeDue(std::vector<Waiter>& candidates, WakeKind phase) {
+    // In start order, as if every sequence were looked at in turn: a condition sees what the
+    // sequences resumed before it did. Sequences started or suspended during the pass wait
+    // for the next one.
+    auto byStart = [](const Waiter& x, const Waiter& y) { return x.id < y.id; };
+    if (!std::is_sorted(candidates.begin(), candidates.end(), byStart))
+        std::sort(candidates.begin(), candidates.end(), byStart);
+    for (const Waiter& w : candidates) {
+        if (!Waiting(w)) continue;
+        if (Due(*w.state, phase))
+            Resume(*w.state);
+        else
+            File(w);  // not yet: it suspended this very frame or step, or its condition fails
+    }
+    candidates.clear();
+}
+
+void SequenceScheduler::DropDeadWaiters() {
+    auto dead = [](const Waiter& w) { return Doomed(*w.state); };
+    std::erase_if(everyFrame_, dead);
+    std::erase_if(endOfFrame_, dead);
+    std::erase_if(fixedStep_, dead);
+    gameTimers_.EraseIf(dead);
+    realTimers_.EraseIf(dead);
+}
+
 void SequenceScheduler::ResumeFixedStep() {
-    ResumePhase(
-        states_, WakeKind::FixedStep, [this](auto& s, WakeKind p) { return Due(s, p); },
-        [this](SequenceState& s) { Resume(s); });
+    std::vector<Waiter> candidates;
+    candidates.swap(candidates_);
+    candidates.swap(fixedStep_);
+    ResumeDue(candidates, WakeKind::FixedStep);
+    candidates_.swap(candidates);
     if (sweepNeeded_) Sweep();
 }
 
 void SequenceScheduler::ResumeFrame() {
-    ResumePhase(
-        states_, WakeKind::Frame, [this](auto& s, WakeKind p) { return Due(s, p); },
-        [this](SequenceState& s) { Resume(s); });
+    std::vector<Waiter> candidates;
+    candidates.swap(candidates_);
+    candidates.swap(everyFrame_);
+    const Time& t = world_.time();
+    gameTimers_.TakeDue(t.time, 1e-9, candidates);
+    realTimers_.TakeDue(t.unscaledTime, 1e-9, candidates);
+    ResumeDue(candidates, WakeKind::Frame);
+    candidates_.swap(candidates);
     if (sweepNeeded_) Sweep();
 }
 
 void SequenceScheduler::ResumeEndOfFrame() {
-    ResumePhase(
-        states_, WakeKind::EndOfFrame, [this](auto& s, WakeKind p) { return Due(s, p); },
-        [this](SequenceState& s) { Resume(s); });
+    std::vector<Waiter> candidates;
+    candidates.swap(candidates_);
+    candidates.swap(endOfFrame_);
+    ResumeDue(candidates, WakeKind::EndOfFrame);
+    candidates_.swap(candidates);
     if (sweepNeeded_) Sweep();
 }
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/timer_wheel.h"
 
 namespace eng {
 
@@ -87,21 +88,25 @@ struct SequenceState {
     uint64_t suspendFrame = 0;
     uint64_t suspendFixedStep = 0;
     std::function<bool()> condition;
+    uint64_t waitSerial = 0;  // counts its waits: a queued wake-up of an older wait is stale
     bool running = false;
     bool cancelled = false;
     bool finished = false;
 };
 
 namespace detail {
-void Suspend(Sequence::Handle h, WakeKind kind, double seconds, std::function<bool()> cond);
-}
+/// Files the sequence under a wait. Resuming clears the last wait's condition, so a wait
+/// without one leaves the condition alone.
+void Suspend(Sequence::Handle h, WakeKind kind, double seconds);
+void Suspend(Sequence::Handle h, WakeKind kind, std::function<bool()> cond);
+}  // namespace detail
 
 /// Waits `seconds` of game time (scaled; held while the time scale is 0).
 struct Wait {
     float seconds;
     explicit Wait(float s) : seconds(s) {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Sequence::Handle h) { detail::Suspend(h, WakeKind::GameTime, seconds, {}); }
+    void await_suspend(Sequence::Handle h) { detail::Suspend(h, WakeKind::GameTime, seconds); }
     void await_resume() const noexcept {}
 };
 /// Waits `seconds` of real time, unaffected by the time scale.
@@ -109,25 +114,25 @@ struct WaitRealtime {
     float seconds;
     explicit WaitRealtime(float s) : seconds(s) {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Sequence::Handle h) { detail::Suspend(h, WakeKind::RealTime, seconds, {}); }
+    void await_suspend(Sequence::Handle h) { detail::Suspend(h, WakeKind::RealTime, seconds); }
     void await_resume() const noexcept {}
 };
 /// Resumes on the next frame, after Update.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Sequence::Handle h) { detail::Suspend(h, WakeKind::Frame, 0, {}); }
+    void await_suspend(Sequence::Handle h) { detail::Suspend(h, WakeKind::Frame, 0); }
     void await_resume() const noexcept {}
 };
 /// Resumes after this frame was rendered.
 struct EndOfFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Sequence::Handle h) { detail::Suspend(h, WakeKind::EndOfFrame, 0, {}); }
+    void await_suspend(Sequence::Handle h) { detail::Suspend(h, WakeKind::EndOfFrame, 0); }
     void await_resume() const noexcept {}
 };
 /// Resumes after the next fixed (physics) step.
 struct NextFixedStep {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Sequence::Handle h) { detail::Suspend(h, WakeKind::FixedStep, 0, {}); }
+    void await_suspend(Sequence::Handle h) { detail::Suspend(h, WakeKind::FixedStep, 0); }
     void await_resume() const noexcept {}
 };
 /// A condition a wait may take. GCC 12 miscompiles a closure (or any aggregate) built inside a
@@ -153,7 +158,7 @@ struct WaitUntil {
     explicit WaitUntil(Condition&& c) : condition(std::forward<Condition>(c)) {}
     bool await_ready() const { return condition(); }
     void await_suspend(Sequence::Handle h) {
-        detail::Suspend(h, WakeKind::Until, 0, std::move(condition));
+        detail::Suspend(h, WakeKind::Until, std::move(condition));
     }
     void await_resume() const noexcept {}
 };
@@ -164,7 +169,7 @@ struct WaitWhile {
     explicit WaitWhile(Condition&& c) : condition(std::forward<Condition>(c)) {}
     bool await_ready() const { return !condition(); }
     void await_suspend(Sequence::Handle h) {
-        detail::Suspend(h, WakeKind::While, 0, std::move(condition));
+        detail::Suspend(h, WakeKind::While, std::move(condition));
     }
     void await_resume() const noexcept {}
 };
@@ -196,9 +201,25 @@ class SequenceScheduler {
     /// Frees stopped and finished sequences; the world calls it between phases.
     void Sweep();
 
+    /// A sequence has just suspended: files it under what it waits for.
+    void Suspended(SequenceState& s);
+
   private:
+    /// One queued wake-up: a sequence and the wait it was queued for.
+    struct Waiter {
+        SequenceState* state = nullptr;
+        uint64_t serial = 0;
+        SequenceId id = 0;  // the state's, to order a pass without reading every state
+    };
+
     void Resume(SequenceState& s);
     bool Due(const SequenceState& s, WakeKind phase) const;
+    bool Waiting(const Waiter& w) const;
+    /// Resumes, in start order, those of `candidates` still waiting and due in `phase`.
+    void ResumeDue(std::vector<Waiter>& candidates, WakeKind phase);
+    /// Files a waiter under its wait.
+    void File(const Waiter& w);
+    void DropDeadWaiters();
     /// Marks it stopped; its frame moves to `unwind` unless it is on the call stack right now.
     void Cancel(SequenceState& s, std::vector<Sequence>& unwind);
 
@@ -213,7 +234,16 @@ class SequenceScheduler {
     };
 
     World& world_;
-    std::vector<std::unique_ptr<SequenceState>> states_;
+    std::vector<std::unique_ptr<SequenceState>> states_;  // in start order
+    // What the sequences wait for. Timed waits sit on timer wheels, so a frame looks only
+    // at those that are due; frame, condition, end-of-frame and fixed-step waits are looked
+    // at in their phase.
+    TimerWheel<Waiter> gameTimers_;
+    TimerWheel<Waiter> realTimers_;
+    std::vector<Waiter> everyFrame_;  // Frame, Until, While
+    std::vector<Waiter> endOfFrame_;
+    std::vector<Waiter> fixedStep_;
+    std::vector<Waiter> candidates_;  // scratch of a resume pass
     std::vector<DelayedCall> calls_;
     uint64_t nextId_ = 1;
     bool sweepNeeded_ = false;

@@ -31,20 +31,13 @@ void Transform::Refresh() const {
     dirty_ = false;
 }
 
-void Transform::SetLocalPosition(Vec3 p) {
-    localPosition_ = p;
-    dirty_ = false;  // force propagation to children
-    MarkDirty();
-}
 void Transform::SetLocalRotation(float degrees) {
     localRotation_ = degrees;
-    dirty_ = false;
-    MarkDirty();
+    Moved();
 }
 void Transform::SetLocalScale(Vec3 s) {
     localScale_ = s;
-    dirty_ = false;
-    MarkDirty();
+    Moved();
 }
 
 const Affine2& Transform::localToWorld() const {
@@ -52,16 +45,15 @@ const Affine2& Transform::localToWorld() const {
     return world_;
 }
 
+// A root's world pose is its local pose, bit for bit: it is read without building the matrix
+// (physics reads and writes the poses of many root bodies every step).
 Vec3 Transform::position() const {
+    if (!parent_) return localPosition_;
     Refresh();
     return {world_.tx, world_.ty, worldZ_};
 }
 
-void Transform::SetPosition(Vec3 p) {
-    if (!parent_) {
-        SetLocalPosition(p);
-        return;
-    }
+void Transform::SetPositionUnderParent(Vec3 p) {
     parent_->Refresh();
     Vec2 local = parent_->world_.Inverse().Apply(p.xy());
     float sz = parent_->worldScale_.z;
@@ -70,6 +62,7 @@ void Transform::SetPosition(Vec3 p) {
 }
 
 float Transform::rotation() const {
+    if (!parent_) return localRotation_;
     Refresh();
     return worldRotation_;
 }
@@ -79,6 +72,7 @@ void Transform::SetRotation(float degrees) {
 }
 
 Vec3 Transform::lossyScale() const {
+    if (!parent_) return localScale_;
     Refresh();
     return worldScale_;
 }
@@ -131,8 +125,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
         SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
     } else {
-        dirty_ = false;
-        MarkDirty();
+        Moved();
     }
     go.world().OnReparentEnd(go);
     return true;

@@ -21,7 +21,10 @@ class Transform {
 
     // Local pose.
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p);
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Moved();
+    }
     float localRotation() const { return localRotation_; }
     void SetLocalRotation(float degrees);
     Vec3 localScale() const { return localScale_; }
@@ -29,7 +32,12 @@ class Transform {
 
     // World pose.
     Vec3 position() const;
-    void SetPosition(Vec3 p);
+    void SetPosition(Vec3 p) {
+        if (parent_)
+            SetPositionUnderParent(p);
+        else
+            SetLocalPosition(p);
+    }
     float rotation() const;  // degrees
     void SetRotation(float degrees);
     Vec3 lossyScale() const;
@@ -67,17 +75,24 @@ class Transform {
     friend class GameObject;
     friend class World;
     void MarkDirty();
+    /// The local pose changed: its world pose and its subtree's are stale.
+    void Moved() {
+        dirty_ = true;
+        for (Transform* c : children_) c->MarkDirty();
+    }
+    void SetPositionUnderParent(Vec3 p);
     void DetachFromParent();
     void AttachTo(Transform* parent, int index);
 
-    GameObject* owner_;
+    // What a move writes comes first, together: tweens and physics move many objects a frame.
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vec3 localPosition_{};
     float localRotation_ = 0.0f;
-    Vec3 localScale_{1.0f, 1.0f, 1.0f};
-
     mutable bool dirty_ = true;
+    Vec3 localScale_{1.0f, 1.0f, 1.0f};
+    GameObject* owner_;
+
     mutable Affine2 world_{};
     mutable float worldZ_ = 0.0f;
     mutable float worldRotation_ = 0.0f;

@@ -154,36 +154,46 @@ void World::SetComponentEnabled(Component& c, bool enabled) {
         c.StopAllSequences();
 }
 
+// A component is on the list of everything enabled (for focus and pause), and on the list of
+// each per-frame method its class overrides, so a frame calls no empty method.
 void World::EnterEnabledState(Component& c) {
     c.enabledState_ = true;
-    c.updateSlot_ = static_cast<int>(updateList_.size());
-    updateList_.push_back(&c);
+    for (size_t k = 0; k < Component::kLoopLists; ++k) {
+        if (k != Component::kEnabledList && !(c.frameHooks_ & (1u << (k - 1)))) continue;
+        c.loopSlots_[k] = static_cast<int>(loopLists_[k].size());
+        loopLists_[k].push_back(&c);
+    }
     if (!c.started_) pendingStart_.push_back(&c);
     c.OnEnable();
 }
 
 void World::LeaveEnabledState(Component& c) {
     c.enabledState_ = false;
-    if (c.updateSlot_ >= 0) {
-        updateList_[static_cast<size_t>(c.updateSlot_)] = nullptr;
-        updateListHoles_ = true;
-        c.updateSlot_ = -1;
+    for (size_t k = 0; k < Component::kLoopLists; ++k) {
+        int& slot = c.loopSlots_[k];
+        if (slot < 0) continue;
+        loopLists_[k][static_cast<size_t>(slot)] = nullptr;
+        loopListHoles_ = true;
+        slot = -1;
     }
     c.StopAllSequences();
     c.OnDisable();
 }
 
-void World::CompactUpdateList() {
-    if (!updateListHoles_) return;
-    updateListHoles_ = false;
-    size_t w = 0;
-    for (size_t r = 0; r < updateList_.size(); ++r) {
-        Component* c = updateList_[r];
-        if (!c) continue;
-        c->updateSlot_ = static_cast<int>(w);
-        updateList_[w++] = c;
+void World::CompactLoopLists() {
+    if (!loopListHoles_) return;
+    loopListHoles_ = false;
+    for (size_t k = 0; k < Component::kLoopLists; ++k) {
+        auto& list = loopLists_[k];
+        size_t w = 0;
+        for (size_t r = 0; r < list.size(); ++r) {
+            Component* c = list[r];
+            if (!c) continue;
+            c->loopSlots_[k] = static_cast<int>(w);
+            list[w++] = c;
+        }
+        list.resize(w);
     }
-    updateList_.resize(w);
 }
 
 // ----- Hierarchy hooks ------------------------------------------------------------------
@@ -309,6 +319,7 @@ void World::DestroyNow(GameObject& go) {
         roots_.erase(it);
     for (auto& c : go.components_) c->MarkDead();
     go.MarkDead();
+    deaths_ += go.components_.size() + 1;
     auto idx = objectIndex_.find(&go);
     if (idx == objectIndex_.end()) return;
     size_t i = idx->second;
@@ -336,14 +347,16 @@ void World::ProcessDestroys() {
                 GameObject& owner = c->gameObject();
                 DestroyComponentNow(*c);
                 c->MarkDead();
+                ++deaths_;
                 auto& list = owner.components_;
                 auto it =
                     std::find_if(list.begin(), list.end(), [c](auto& u) { return u.get() == c; });
                 if (it != list.end()) list.erase(it);
+                owner.RefreshContactMessages();
             }
         }
     }
-    CompactUpdateList();
+    CompactLoopLists();
 }
 
 // ----- Main loop ------------------------------------------------------------------------
@@ -382,9 +395,10 @@ void World::Frame(float realDelta) {
         ++time_.fixedStepCount;
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
-        size_t n = updateList_.size();
+        const auto& fixed = loopLists_[Component::kFixedUpdateList];
+        size_t n = fixed.size();
         for (size_t i = 0; i < n; ++i)
-            if (Component* c = updateList_[i]; c && c->started_) c->FixedUpdate();
+            if (Component* c = fixed[i]; c && c->started_) c->FixedUpdate();
         for (size_t si = 0; si < systems_.size(); ++si)
             systems_[si]->OnFixedStep(*this, time_.fixedDeltaTime);
         time_.inFixedStep = false;
@@ -393,16 +407,18 @@ void World::Frame(float realDelta) {
     }
     if (steps == Time::kMaximumFixedStepsPerFrame) fixedAccumulator_ = 0.0;
 
-    size_t n = updateList_.size();
+    const auto& update = loopLists_[Component::kUpdateList];
+    size_t n = update.size();
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = updateList_[i]; c && c->started_) c->Update();
+        if (Component* c = update[i]; c && c->started_) c->Update();
     sequences_.ResumeFrame();
     sequences_.RunDueInvokes();
     for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->OnAfterUpdate(*this);
 
-    n = updateList_.size();
+    const auto& late = loopLists_[Component::kLateUpdateList];
+    n = late.size();
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = updateList_[i]; c && c->started_) c->LateUpdate();
+        if (Component* c = late[i]; c && c->started_) c->LateUpdate();
     for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->OnLateUpdate(*this);
     for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->OnRender(*this);
     sequences_.ResumeEndOfFrame();
@@ -412,17 +428,19 @@ void World::Frame(float realDelta) {
 }
 
 void World::SetApplicationFocus(bool hasFocus) {
-    size_t n = updateList_.size();
+    const auto& enabled = loopLists_[Component::kEnabledList];
+    size_t n = enabled.size();
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = updateList_[i]) c->OnApplicationFocus(hasFocus);
+        if (Component* c = enabled[i]) c->OnApplicationFocus(hasFocus);
     for (size_t si = 0; si < systems_.size(); ++si)
         systems_[si]->OnApplicationFocus(*this, hasFocus);
 }
 
 void World::SetApplicationPause(bool paused) {
-    size_t n = updateList_.size();
+    const auto& enabled = loopLists_[Component::kEnabledList];
+    size_t n = enabled.size();
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = updateList_[i]) c->OnApplicationPause(paused);
+        if (Component* c = enabled[i]) c->OnApplicationPause(paused);
 }
 
 // ----- State hash -----------------------------------------------------------------------

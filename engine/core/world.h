@@ -2,6 +2,7 @@
 // the clocks, the random generator and the engine systems.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -107,6 +108,9 @@ class World {
     }
 
     size_t objectCount() const { return objects_.size(); }
+    /// How many objects and components of this world have died so far: while it stands
+    /// still, every handle into the world that was alive is still alive.
+    uint64_t deathCount() const { return deaths_; }
     /// A hash of every live object's name, active flag and pose: equal runs hash equal.
     uint64_t StateHash() const;
 
@@ -126,16 +130,19 @@ class World {
     void ProcessDestroys();
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& c);
-    void CompactUpdateList();
+    void CompactLoopLists();
     void CloneTree(GameObject& src, Transform* parent, RemapTable& table,
                    std::vector<Component*>& made, GameObject*& root);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<const GameObject*, size_t> objectIndex_;
     std::vector<GameObject*> roots_;
-    std::vector<Component*> updateList_;
+    // Enabled components in the order they were enabled: all of them, and those whose class
+    // has FixedUpdate, Update, LateUpdate (Component::kLoopLists). A disabled one leaves a
+    // hole until the end of the frame.
+    std::array<std::vector<Component*>, Component::kLoopLists> loopLists_;
+    bool loopListHoles_ = false;
     std::vector<Component*> pendingStart_;
-    bool updateListHoles_ = false;
     struct PendingDestroy {
         Ref<GameObject> object;
         Ref<Component> component;
@@ -153,6 +160,7 @@ class World {
     std::unordered_map<std::type_index, WorldSystem*> systemIndex_;
     std::unordered_map<std::type_index, void*> services_;
     bool tearingDown_ = false;
+    uint64_t deaths_ = 0;
 };
 
 }  // namespace eng

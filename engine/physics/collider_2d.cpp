@@ -73,8 +73,8 @@ void Collider2D::SetBounciness(float bounciness) {
             e->contact->ResetRestitution();
 }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const {
-    return attached_ ? rigidbody_ : gameObject().GetComponentInParent<Rigidbody2D>();
+Rigidbody2D* Collider2D::RigidbodyInParents() const {
+    return gameObject().GetComponentInParent<Rigidbody2D>();
 }
 
 Rect Collider2D::bounds() const {

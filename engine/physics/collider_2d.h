@@ -55,7 +55,7 @@ class Collider2D : public Component {
     void SetBounciness(float bounciness);
 
     /// The rigidbody this collider moves with, or null for a static collider.
-    Rigidbody2D* attachedRigidbody() const;
+    Rigidbody2D* attachedRigidbody() const { return attached_ ? rigidbody_ : RigidbodyInParents(); }
     /// World-space box around the collider's shapes (empty when it has none in the world).
     Rect bounds() const;
     /// In the world now: enabled, on an active object, with a shape that is not degenerate.
@@ -83,6 +83,7 @@ class Collider2D : public Component {
     friend class Physics2D;
 
     bool WantsFixtures() const;
+    Rigidbody2D* RigidbodyInParents() const;
 
     bool isTrigger_ = false;
     Vec2 offset_{};

@@ -16,6 +16,27 @@
 
 namespace eng {
 
+namespace {
+
+constexpr ContactMessages kSolidStayOrExit = kCollisionStayMessage | kCollisionExitMessage;
+constexpr size_t kNotQueued = static_cast<size_t>(-1);
+
+/// What the objects that hear about `c` handle: its own object's components and, when the
+/// collider sits below its rigidbody, the rigidbody object's.
+ContactMessages Listeners(const Collider2D& c) {
+    const GameObject& own = c.gameObject();
+    ContactMessages m = own.contactMessages();
+    if (const Rigidbody2D* rb = c.attachedRigidbody(); rb && &rb->gameObject() != &own)
+        m |= rb->gameObject().contactMessages();
+    return m;
+}
+
+ContactMessages MessageOf(int kind) {
+    return static_cast<ContactMessages>(1u << kind);
+}
+
+}  // namespace
+
 uint64_t ContactEvents::KeyOf(const Collider2D& a, const Collider2D& b) {
     uint32_t lo = std::min(a.serial_, b.serial_), hi = std::max(a.serial_, b.serial_);
     return (static_cast<uint64_t>(lo) << 32) | hi;
@@ -112,21 +133,28 @@ void ContactEvents::AfterStep(b2World& world) {
     }
     held_.clear();
 
+    // Stays are captured only for pairs someone hears: a stay handler, or an exit handler
+    // that is told the last relative velocity.
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching()) continue;
         Collider2D* x = ColliderOf(c->GetFixtureA());
         Collider2D* y = ColliderOf(c->GetFixtureB());
         if (!x || !y) continue;
+        ContactMessages heard = Listeners(*x) | Listeners(*y);
+        if (!(heard & kSolidStayOrExit)) continue;
         auto it = solid_.find(KeyOf(*x, *y));
         if (it == solid_.end()) continue;
         SolidPair& pair = it->second;
         if (pair.stayStamp == stepStamp_) {
             // One more fixture contact of a pair already reported this step (split outlines).
-            AddPoints(queue_[pair.stayEvent].contact, *c, x != pair.a);
+            if (pair.stayEvent != kNotQueued)
+                AddPoints(queue_[pair.stayEvent].contact, *c, x != pair.a);
             continue;
         }
         pair.stayStamp = stepStamp_;
         pair.last = Capture(*c, pair);
+        pair.stayEvent = kNotQueued;
+        if (!(heard & kCollisionStayMessage)) continue;
         pair.stayEvent = queue_.size();
         Queue(Kind::CollisionStay, it->first, pair.a, pair.b, pair.last);
     }
@@ -134,51 +162,97 @@ void ContactEvents::AfterStep(b2World& world) {
 
 // ----- Triggers ----------------------------------------------------------------------------
 
-class ContactEvents::TriggerQuery final : public b2QueryCallback {
-  public:
-    TriggerQuery(Collider2D& trigger, const b2Fixture& fixture, const Layers& layers,
-                 bool staticPairs, std::vector<std::pair<Collider2D*, Collider2D*>>& out)
-        : trigger_(trigger),
-          fixture_(fixture),
-          layers_(layers),
-          staticPairs_(staticPairs),
-          out_(out) {}
-
-    bool ReportFixture(b2Fixture* other) override {
-        Collider2D* o = ColliderOf(other);
-        if (!o || o == &trigger_ || other->GetBody() == fixture_.GetBody()) return true;
-        if (&o->gameObject() == &trigger_.gameObject()) return true;
-        // Two triggers meet once: the one with the lower serial reports the pair.
-        if (o->isTrigger_ && o->serial_ < trigger_.serial_) return true;
-        if (!staticPairs_ && other->GetBody()->GetType() == b2_staticBody &&
-            fixture_.GetBody()->GetType() == b2_staticBody)
-            return true;
-        if (!layers_.Collide(trigger_.gameObject().layer(), o->gameObject().layer())) return true;
-        if (b2TestOverlap(fixture_.GetShape(), 0, other->GetShape(), 0,
-                          fixture_.GetBody()->GetTransform(), other->GetBody()->GetTransform()))
-            out_.emplace_back(&trigger_, o);
-        return true;
-    }
-
-  private:
-    Collider2D& trigger_;
-    const b2Fixture& fixture_;
-    const Layers& layers_;
-    bool staticPairs_;
-    std::vector<std::pair<Collider2D*, Collider2D*>>& out_;
+/// A trigger's fixture and its box this step.
+struct ContactEvents::Zone {
+    b2AABB box;
+    Collider2D* trigger = nullptr;
+    const b2Fixture* fixture = nullptr;
 };
 
-void ContactEvents::UpdateTriggers(const std::vector<Collider2D*>& colliders, const b2World& world,
-                                   const Layers& layers, bool staticPairs) {
-    std::vector<std::pair<Collider2D*, Collider2D*>> overlaps;
+ContactEvents::ContactEvents(PhysicsWorld& physics) : physics_(physics) {}
+ContactEvents::~ContactEvents() = default;
+
+namespace {
+
+/// Whether two boxes come within a slop of each other. Box2D keeps a box around each fixture
+/// where it is; fixtures whose boxes stay farther apart cannot overlap.
+bool Near(const b2AABB& x, const b2AABB& y) {
+    return x.lowerBound.x - y.upperBound.x <= b2_linearSlop &&
+           y.lowerBound.x - x.upperBound.x <= b2_linearSlop &&
+           x.lowerBound.y - y.upperBound.y <= b2_linearSlop &&
+           y.lowerBound.y - x.upperBound.y <= b2_linearSlop;
+}
+
+}  // namespace
+
+bool ContactEvents::TriggerMeets(const Collider2D& trigger, const b2Fixture& zone,
+                                 const Collider2D& other, const b2Fixture& fixture,
+                                 const Layers& layers, bool staticPairs) {
+    if (&other == &trigger || fixture.GetBody() == zone.GetBody()) return false;
+    if (&other.gameObject() == &trigger.gameObject()) return false;
+    // Two triggers meet once: the one with the lower serial reports the pair.
+    if (other.isTrigger_ && other.serial_ < trigger.serial_) return false;
+    if (!staticPairs && fixture.GetBody()->GetType() == b2_staticBody &&
+        zone.GetBody()->GetType() == b2_staticBody)
+        return false;
+    if (!layers.Collide(trigger.gameObject().layer(), other.gameObject().layer())) return false;
+    // A fixture whose centre lies in the trigger overlaps it, however the edges round: both
+    // shapes carry a skin far thicker than the rounding. The exact test is for the rest.
+    const b2Shape& shape = *fixture.GetShape();
+    const b2Transform& at = fixture.GetBody()->GetTransform();
+    if (shape.GetType() == b2Shape::e_circle) {
+        if (zone.TestPoint(b2Mul(at, static_cast<const b2CircleShape&>(shape).m_p))) return true;
+    } else if (shape.GetType() == b2Shape::e_polygon) {
+        if (zone.TestPoint(b2Mul(at, static_cast<const b2PolygonShape&>(shape).m_centroid)))
+            return true;
+    }
+    return b2TestOverlap(zone.GetShape(), 0, fixture.GetShape(), 0, zone.GetBody()->GetTransform(),
+                         fixture.GetBody()->GetTransform());
+}
+
+// Triggers are few and every fixture knows its box, so one sweep over the fixtures against
+// the trigger boxes sorted by their left edge finds the candidates; only those near enough
+// take the exact overlap test.
+void ContactEvents::UpdateTriggers(const std::vector<Collider2D*>& colliders,
+                                   const b2World& /*world*/, const Layers& layers,
+                                   bool staticPairs) {
+    std::vector<Zone>& zones = zones_;
+    zones.clear();
+    float widest = 0.0f;
     for (Collider2D* trigger : colliders) {
         if (!trigger->isTrigger_ || trigger->fixtures_.empty() || !trigger->body_->IsEnabled())
             continue;
-        for (b2Fixture* f : trigger->fixtures_) {
-            TriggerQuery query(*trigger, *f, layers, staticPairs, overlaps);
-            b2AABB box;
-            f->GetShape()->ComputeAABB(&box, trigger->body_->GetTransform(), 0);
-            world.QueryAABB(&query, box);
+        for (const b2Fixture* f : trigger->fixtures_) {
+            Zone z;
+            f->GetShape()->ComputeAABB(&z.box, trigger->body_->GetTransform(), 0);
+            z.trigger = trigger;
+            z.fixture = f;
+            widest = std::max(widest, z.box.upperBound.x - z.box.lowerBound.x);
+            zones.push_back(z);
+        }
+    }
+    std::sort(zones.begin(), zones.end(),
+              [](const Zone& x, const Zone& y) { return x.box.lowerBound.x < y.box.lowerBound.x; });
+
+    std::vector<std::pair<Collider2D*, Collider2D*>>& overlaps = overlaps_;
+    overlaps.clear();
+    if (!zones.empty()) {
+        for (Collider2D* other : colliders) {
+            if (other->fixtures_.empty() || !other->body_->IsEnabled()) continue;
+            for (const b2Fixture* f : other->fixtures_) {
+                const b2AABB& near = f->GetAABB(0);
+                // A zone reaches this box only if its left edge lies within the widest zone
+                // (and a slop on each side, with room for rounding) to the left of it.
+                float from = near.lowerBound.x - widest - 4.0f * b2_linearSlop;
+                auto z = std::lower_bound(
+                    zones.begin(), zones.end(), from,
+                    [](const Zone& zone, float x) { return zone.box.lowerBound.x < x; });
+                for (; z != zones.end() && z->box.lowerBound.x - near.upperBound.x <= b2_linearSlop;
+                     ++z)
+                    if (Near(z->box, near) &&
+                        TriggerMeets(*z->trigger, *z->fixture, *other, *f, layers, staticPairs))
+                        overlaps.emplace_back(z->trigger, other);
+            }
         }
     }
     found_.clear();
@@ -201,7 +275,8 @@ void ContactEvents::UpdateTriggers(const std::vector<Collider2D*>& colliders, co
     for (const TriggerPair& p : found_) {
         while (old != triggers_.end() && old->key < p.key) ++old;
         if (old == triggers_.end() || old->key != p.key) Queue(Kind::TriggerEnter, p.key, p.a, p.b);
-        Queue(Kind::TriggerStay, p.key, p.a, p.b);
+        if ((Listeners(*p.a) | Listeners(*p.b)) & kTriggerStayMessage)
+            Queue(Kind::TriggerStay, p.key, p.a, p.b);
     }
     triggers_.swap(found_);
 }
@@ -262,7 +337,7 @@ void ContactEvents::DeliverFrom(size_t mark) {
         std::make_move_iterator(queue_.begin() + static_cast<std::ptrdiff_t>(mark)),
         std::make_move_iterator(queue_.end()));
     queue_.resize(mark);
-    for (const Event& event : now) Dispatch(event);
+    for (Event& event : now) Dispatch(event);
 }
 
 namespace {
@@ -272,10 +347,13 @@ bool Present(const Collider2D* c) {
 }
 }  // namespace
 
-void ContactEvents::Dispatch(const Event& event) {
+// The event is the caller's own copy, out of the queue (which handlers may grow), so its
+// handles are used in place.
+void ContactEvents::Dispatch(Event& event) {
     bool trigger = IsTriggerKind(event.kind);
     auto& announced = trigger ? announcedTriggers_ : announcedSolid_;
-    Ref<Collider2D> refA = event.a, refB = event.b;
+    Ref<Collider2D>& refA = event.a;
+    Ref<Collider2D>& refB = event.b;
     switch (event.kind) {
         case Kind::TriggerEnter:
         case Kind::CollisionEnter:
@@ -312,9 +390,9 @@ void ContactEvents::Dispatch(const Event& event) {
     }
 }
 
-void ContactEvents::DispatchEnter(const Event& event,
-                                  std::unordered_map<uint64_t, uint8_t>& announced) {
-    Ref<Collider2D> refA = event.a, refB = event.b;
+void ContactEvents::DispatchEnter(Event& event, std::unordered_map<uint64_t, uint8_t>& announced) {
+    Ref<Collider2D>& refA = event.a;
+    Ref<Collider2D>& refB = event.b;
     if (!Present(refA.get()) || !Present(refB.get())) return;
     bool trigger = IsTriggerKind(event.kind);
     size_t slot = entering_.size();
@@ -344,6 +422,8 @@ void ContactEvents::DispatchEnter(const Event& event,
 
 void ContactEvents::SendToSide(Kind kind, Collider2D& self, Ref<Collider2D>& otherRef,
                                const Snapshot& contact, bool selfIsFirst) {
+    const ContactMessages message = MessageOf(static_cast<int>(kind));
+    if (!(Listeners(self) & message)) return;  // nobody on this side handles it
     Collider2D* other = otherRef.get();
     Collision2D collision;
     bool solid =
@@ -377,6 +457,7 @@ void ContactEvents::SendToSide(Kind kind, Collider2D& self, Ref<Collider2D>& oth
             const auto& components = go->components();
             if (i >= components.size()) break;
             Component* c = components[i].get();
+            if (!(c->contactMessages() & message)) continue;
             switch (kind) {
                 case Kind::TriggerEnter:
                     c->OnTriggerEnter2D(*other);

@@ -12,6 +12,7 @@
 #include "engine/core/object.h"
 
 class b2Contact;
+class b2Fixture;
 class b2World;
 
 namespace eng {
@@ -22,7 +23,8 @@ class PhysicsWorld;
 
 class ContactEvents {
   public:
-    explicit ContactEvents(PhysicsWorld& physics) : physics_(physics) {}
+    explicit ContactEvents(PhysicsWorld& physics);
+    ~ContactEvents();
 
     // Called by Box2D (through the world's listener) during a step or a removal.
     void OnBegin(b2Contact& contact);
@@ -60,6 +62,7 @@ class ContactEvents {
     int triggerPairCount() const { return static_cast<int>(triggers_.size()); }
 
   private:
+    // In the bit order of ContactMessage.
     enum class Kind : uint8_t {
         TriggerEnter,
         TriggerStay,
@@ -85,7 +88,7 @@ class ContactEvents {
         int touching = 0;  // Box2D contacts of the pair that touch
         bool exitHeld = false;
         uint64_t stayStamp = 0;
-        size_t stayEvent = 0;
+        size_t stayEvent = 0;  // its stay in the queue this step, if one was queued
         Snapshot last;
     };
     struct TriggerPair {
@@ -102,7 +105,11 @@ class ContactEvents {
         Snapshot contact;
     };
 
-    class TriggerQuery;
+    /// Whether `trigger` (through its fixture `zone`) and `other` (through `fixture`) overlap
+    /// and may meet: different objects and bodies, layers that collide, each pair once.
+    static bool TriggerMeets(const Collider2D& trigger, const b2Fixture& zone,
+                             const Collider2D& other, const b2Fixture& fixture,
+                             const Layers& layers, bool staticPairs);
     static uint64_t KeyOf(const Collider2D& a, const Collider2D& b);
     static bool IsTriggerKind(Kind kind) {
         return kind == Kind::TriggerEnter || kind == Kind::TriggerStay || kind == Kind::TriggerExit;
@@ -111,8 +118,8 @@ class ContactEvents {
     Snapshot Capture(b2Contact& contact, const SolidPair& pair) const;
     void Queue(Kind kind, uint64_t key, Collider2D* a, Collider2D* b, const Snapshot& contact);
     void Queue(Kind kind, uint64_t key, Collider2D* a, Collider2D* b);
-    void Dispatch(const Event& event);
-    void DispatchEnter(const Event& event, std::unordered_map<uint64_t, uint8_t>& announced);
+    void Dispatch(Event& event);
+    void DispatchEnter(Event& event, std::unordered_map<uint64_t, uint8_t>& announced);
     void SendToSide(Kind kind, Collider2D& self, Ref<Collider2D>& otherRef, const Snapshot& contact,
                     bool selfIsFirst);
 
@@ -121,6 +128,9 @@ class ContactEvents {
     std::vector<uint64_t> held_;
     std::vector<TriggerPair> triggers_;  // sorted by key
     std::vector<TriggerPair> found_;
+    struct Zone;
+    std::vector<Zone> zones_;  // scratch of UpdateTriggers, kept for its capacity
+    std::vector<std::pair<Collider2D*, Collider2D*>> overlaps_;
     // Which sides of a pair heard its enter (kFirstSide, kSecondSide): only they hear stays
     // and the exit, so every enter a component hears is matched by one exit.
     static constexpr uint8_t kFirstSide = 1;

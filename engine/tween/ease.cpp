@@ -1,4 +1,5 @@
-// The easing curves, as the usual closed forms over [0, 1].
+// The easing curves beyond the polynomials (sine, back, elastic, bounce), as the usual closed
+// forms over [0, 1]; the polynomial ones are inline in ease.h.
 #include "engine/tween/ease.h"
 
 #include <cmath>
@@ -29,36 +30,18 @@ float OutBounce(float t) {
     return kBounce * t * t + 0.984375f;
 }
 
-float Curve(Ease ease, float t) {
+}  // namespace
+
+namespace detail {
+
+float CurveWithFunctions(Ease ease, float t) {
     switch (ease) {
-        case Ease::Linear:
-            return t;
         case Ease::InSine:
             return 1.0f - std::cos(t * kPi * 0.5f);
         case Ease::OutSine:
             return std::sin(t * kPi * 0.5f);
         case Ease::InOutSine:
             return -(std::cos(kPi * t) - 1.0f) * 0.5f;
-        case Ease::InQuad:
-            return t * t;
-        case Ease::OutQuad:
-            return 1.0f - (1.0f - t) * (1.0f - t);
-        case Ease::InOutQuad: {
-            if (t < 0.5f) return 2.0f * t * t;
-            float u = -2.0f * t + 2.0f;
-            return 1.0f - u * u * 0.5f;
-        }
-        case Ease::InCubic:
-            return t * t * t;
-        case Ease::OutCubic: {
-            float u = 1.0f - t;
-            return 1.0f - u * u * u;
-        }
-        case Ease::InOutCubic: {
-            if (t < 0.5f) return 4.0f * t * t * t;
-            float u = -2.0f * t + 2.0f;
-            return 1.0f - u * u * u * 0.5f;
-        }
         case Ease::InBack:
             return (kBack + 1.0f) * t * t * t - kBack * t * t;
         case Ease::OutBack: {
@@ -91,17 +74,12 @@ float Curve(Ease ease, float t) {
         case Ease::InOutBounce:
             if (t < 0.5f) return (1.0f - OutBounce(1.0f - 2.0f * t)) * 0.5f;
             return (1.0f + OutBounce(2.0f * t - 1.0f)) * 0.5f;
+        default:
+            break;  // the polynomial curves are evaluated in ease.h
     }
     return t;
 }
 
-}  // namespace
-
-float Evaluate(Ease ease, float t) {
-    // The closed forms miss the ends by a rounding error (elastic by 2^-10): pin them.
-    if (!(t > 0.0f)) return 0.0f;
-    if (t >= 1.0f) return 1.0f;
-    return Curve(ease, t);
-}
+}  // namespace detail
 
 }  // namespace eng

@@ -20,6 +20,7 @@ class IFillTarget;
 enum class TweenProperty : uint8_t {
     None,  // a delayed call: only time passes
     Value,
+    Field,  // a number written straight into its target
     Position,
     LocalPosition,
     PositionXY,
@@ -37,39 +38,43 @@ enum class TweenProperty : uint8_t {
     Fill,
 };
 
+/// The fields read every frame come first, in 128 bytes, so that advancing a tween touches
+/// few cache lines.
 struct TweenState {
     using Channels = std::array<float, 4>;
 
-    uint64_t id = 0;
+    // Timing.
+    bool done = false;  // finished or cancelled; removed at the next compaction
+    bool started = false;
+    bool realtime = false;
+    bool local = false;   // its target belongs to the tween system's world
+    bool steady = false;  // started, past its delay and looping for ever: nothing to check
     TweenProperty property = TweenProperty::None;
-
-    // What is animated. `target` is what Cancel and IsTweening match (with `object`, the
-    // game object it belongs to); a tween of a dead target is dropped.
-    Object* target = nullptr;
-    GameObject* object = nullptr;
-    std::shared_ptr<Lifetime> targetLife;  // null: the tween has no target to outlive it
-    IColorTarget* color = nullptr;
-    IFillTarget* fill = nullptr;
-
-    Channels from{};
-    Channels span{};  // to − from, the short way round for rotations
-    Channels to{};
-    bool fromGiven = false;  // a plain value tween names its start; others read it at start
-
+    Ease ease = Ease::Linear;
+    LoopType loopType = LoopType::Restart;
+    int loops = 1;  // plays in all; negative: forever
     float duration = 0.0f;
     float delay = 0.0f;
     double elapsed = 0.0;  // seconds since it was first advanced, delay included
-    Ease ease = Ease::Linear;
-    int loops = 1;  // plays in all; negative: forever
-    LoopType loopType = LoopType::Restart;
-    bool realtime = false;
-
     uint64_t createdFrame = 0;
-    bool started = false;
-    bool done = false;  // finished or cancelled; removed at the next compaction
 
-    std::function<void(float)> onValue;
+    // What is animated. `target` is what Cancel and IsTweening match (with `object`, the
+    // game object it belongs to); a tween of a dead target is dropped.
+    GameObject* object = nullptr;
+    float* field = nullptr;
+    Channels from{};
+    Channels span{};  // to − from, the short way round for rotations
     std::function<void(float)> onUpdate;
+
+    // Read when it starts, ends or is looked up, and when something in the world died.
+    std::shared_ptr<Lifetime> targetLife;  // null: the tween has no target to outlive it
+    uint64_t id = 0;
+    Object* target = nullptr;
+    IColorTarget* color = nullptr;
+    IFillTarget* fill = nullptr;
+    Channels to{};
+    bool fromGiven = false;  // a plain value tween names its start; others read it at start
+    std::function<void(float)> onValue;
     std::function<void()> onComplete;
 
     bool TargetAlive() const { return !targetLife || targetLife->alive; }

@@ -15,6 +15,8 @@ namespace {
 // Time sums drift by a few ulps; a tween that is this close to its end has ended, so a 0.5 s
 // tween ends on frame 30 at 60 frames a second, not on frame 31.
 constexpr double kTimeEpsilon = 1e-6;
+// Play counts below this convert to an integer exactly.
+constexpr double kWholePlaysLimit = 4611686018427387904.0;  // 2^62
 
 bool IsRotation(TweenProperty p) {
     return p == TweenProperty::Rotation || p == TweenProperty::LocalRotation;
@@ -66,6 +68,7 @@ Tween& Tween::SetLoops(int count, LoopType type) {
     if (TweenState* t = Find()) {
         t->loops = count < 0 ? -1 : std::max(1, count);
         t->loopType = type;
+        t->steady = false;
     }
     return *this;
 }
@@ -114,6 +117,7 @@ Tween TweenSystem::Make(TweenProperty property, Object& target, GameObject* obje
     t->target = &target;
     t->object = object;
     t->targetLife = target.lifetime();
+    t->local = object && &object->world() == &world_;
     t->duration = std::isfinite(duration) ? std::max(0.0f, duration) : 0.0f;
     t->createdFrame = world_.time().frameCount;
     TweenState& ref = *t;
@@ -226,6 +230,7 @@ Tween TweenSystem::Value(float from, float to, float d, std::function<void(float
         t->target = target;
         t->object = OwningObject(*target);
         t->targetLife = target->lifetime();
+        t->local = t->object && &t->object->world() == &world_;
     }
     t->from = {from};
     t->to = {to};
@@ -236,6 +241,14 @@ Tween TweenSystem::Value(float from, float to, float d, std::function<void(float
     TweenState& ref = *t;
     tweens_.push_back(std::move(t));
     return Handle(ref);
+}
+
+Tween TweenSystem::Value(float& field, float from, float to, float d, Object& target) {
+    Tween handle = Value(from, to, d, {}, &target);
+    TweenState& t = *tweens_.back();
+    t.property = TweenProperty::Field;
+    t.field = &field;
+    return handle;
 }
 
 Tween TweenSystem::DelayedCall(float delay, std::function<void()> fn, Object* target) {
@@ -264,7 +277,7 @@ void TweenSystem::CancelOne(uint64_t id, bool complete) {
     if (complete)
         Finish(*t);
     else
-        t->done = true;
+        End(*t);
 }
 
 void TweenSystem::Cancel(const Object& target, bool complete) {
@@ -277,7 +290,7 @@ void TweenSystem::Cancel(const Object& target, bool complete) {
         if (complete && t.TargetAlive())
             Finish(t);
         else
-            t.done = true;
+            End(t);
     }
 }
 
@@ -290,7 +303,7 @@ void TweenSystem::CancelAll(bool complete) {
         if (complete && t.TargetAlive())
             Finish(t);
         else
-            t.done = true;
+            End(t);
     }
 }
 
@@ -307,25 +320,12 @@ size_t TweenSystem::runningCount() const {
 }
 
 void TweenSystem::Compact() {
+    if (!ended_) return;
+    ended_ = false;
     std::erase_if(tweens_, [](const auto& t) { return t->done || !t->TargetAlive(); });
 }
 
 // ----- Advancing ------------------------------------------------------------------------------
-
-void TweenSystem::OnLateUpdate(World& world) {
-    Pass pass(*this);
-    const Time& time = world.time();
-    const size_t count = tweens_.size();  // tweens made during the pass wait for the next frame
-    for (size_t i = 0; i < count; ++i) {
-        TweenState& t = *tweens_[i];
-        if (t.done || t.createdFrame == time.frameCount) continue;
-        if (!t.TargetAlive()) {
-            t.done = true;
-            continue;
-        }
-        Step(t, t.realtime ? time.unscaledDeltaTime : time.deltaTime);
-    }
-}
 
 void TweenSystem::Begin(TweenState& t) {
     t.started = true;
@@ -334,31 +334,85 @@ void TweenSystem::Begin(TweenState& t) {
     if (IsRotation(t.property)) t.span[0] = mathf::WrapAngle(t.to[0] - t.from[0]);
 }
 
-void TweenSystem::Step(TweenState& t, double dt) {
+// Every running tween takes this path every frame: it is kept small enough to be compiled
+// into the frame's loop, with the rare cases (starting, ending, other properties) out of line.
+inline void TweenSystem::Step(TweenState& t, double dt) {
     t.elapsed += dt;
     double played = t.elapsed - t.delay;
-    if (played < -kTimeEpsilon) return;
-    if (!t.started) Begin(t);
-    played = std::max(0.0, played);
-    if (t.duration <= 0.0f ||
-        (t.loops > 0 && played >= static_cast<double>(t.duration) * t.loops - kTimeEpsilon)) {
-        Finish(t);
-        return;
+    if (!t.steady) [[unlikely]] {
+        if (played < -kTimeEpsilon) return;
+        if (!t.started) Begin(t);
+        played = std::max(0.0, played);
+        if (t.duration <= 0.0f ||
+            (t.loops > 0 && played >= static_cast<double>(t.duration) * t.loops - kTimeEpsilon)) {
+            Finish(t);
+            return;
+        }
+        // Looping for ever and past its start: as time only goes forward, none of the above
+        // can change any more.
+        t.steady = t.loops < 0 && played >= 0.0;
     }
     double plays = played / t.duration;
-    double whole = std::floor(plays);
+    // Whole plays by truncation and their parity from the integer: what floor and fmod give
+    // for these non-negative counts, without the library calls.
+    double whole = 0.0;
+    bool odd = false;
+    if (plays < kWholePlaysLimit) {
+        auto n = static_cast<int64_t>(plays);
+        whole = static_cast<double>(n);
+        odd = (n & 1) != 0;
+    } else {
+        whole = std::floor(plays);
+        odd = std::fmod(whole, 2.0) == 1.0;
+    }
     auto fraction = static_cast<float>(plays - whole);
-    bool backwards = t.loopType == LoopType::Yoyo && std::fmod(whole, 2.0) == 1.0;
+    bool backwards = t.loopType == LoopType::Yoyo && odd;
     float eased = Evaluate(t.ease, backwards ? 1.0f - fraction : fraction);
+    // The common writes in place; the rest through Write.
+    if (t.property == TweenProperty::Field) {
+        *t.field = t.from[0] + t.span[0] * eased;
+    } else if (t.property == TweenProperty::Position && !t.object->transform().parent()) {
+        t.object->transform().SetLocalPosition({t.from[0] + t.span[0] * eased,
+                                                t.from[1] + t.span[1] * eased,
+                                                t.from[2] + t.span[2] * eased});
+    } else {
+        WriteEased(t, eased);
+    }
+    if (t.onUpdate) [[unlikely]]
+        t.onUpdate(eased);
+}
+
+void TweenSystem::WriteEased(TweenState& t, float eased) {
     TweenState::Channels values{};
     for (int c = 0; c < 4; ++c) values[c] = t.from[c] + t.span[c] * eased;
     Write(t, values);
-    if (t.onUpdate) t.onUpdate(eased);
+}
+
+void TweenSystem::OnLateUpdate(World& world) {
+    Pass pass(*this);
+    const Time& time = world.time();
+    const size_t count = tweens_.size();  // tweens made during the pass wait for the next frame
+    // Targets in this world die only through it: while it counts no new deaths, their
+    // lifetimes need not be read (a read per tween per frame, and rarely in the cache).
+    const uint64_t deathsAtStart = world.deathCount();
+    // Every target is checked while the count differs from this (it never reads all ones).
+    const uint64_t clean = deathsAtStart == deathsChecked_ ? deathsAtStart : ~uint64_t{0};
+    for (size_t i = 0; i < count; ++i) {
+        TweenState& t = *tweens_[i];
+        if (t.done || t.createdFrame == time.frameCount) continue;
+        bool check = !t.local || world.deathCount() != clean;
+        if (check && !t.TargetAlive()) {
+            End(t);
+            continue;
+        }
+        Step(t, t.realtime ? time.unscaledDeltaTime : time.deltaTime);
+    }
+    deathsChecked_ = deathsAtStart;
 }
 
 void TweenSystem::Finish(TweenState& t) {
     // Marked first: an on-complete that cancels this tween's target must not finish it twice.
-    t.done = true;
+    End(t);
     if (!t.started) Begin(t);
     bool atStart = EndsAtStart(t);
     Write(t, atStart ? t.from : t.to);
@@ -370,7 +424,9 @@ void TweenSystem::Finish(TweenState& t) {
 
 void TweenSystem::Read(const TweenState& t, TweenState::Channels& out) const {
     out = {};
-    if (t.property == TweenProperty::None || t.property == TweenProperty::Value) return;
+    if (t.property == TweenProperty::None || t.property == TweenProperty::Value ||
+        t.property == TweenProperty::Field)
+        return;
     if (t.property == TweenProperty::Color || t.property == TweenProperty::Alpha) {
         Color c = t.color->GetColor();
         out = t.property == TweenProperty::Color ? TweenState::Channels{c.r, c.g, c.b, c.a}
@@ -434,6 +490,9 @@ void TweenSystem::Write(TweenState& t, const TweenState::Channels& v) {
             return;
         case TweenProperty::Value:
             if (t.onValue) t.onValue(v[0]);
+            return;
+        case TweenProperty::Field:
+            *t.field = v[0];
             return;
         case TweenProperty::Color:
             t.color->SetColor({v[0], v[1], v[2], v[3]});

@@ -62,6 +62,10 @@ class TweenSystem final : public WorldSystem {
     /// the tween dies with it and Cancel(target) stops it.
     Tween Value(float from, float to, float duration, std::function<void(float)> onValue,
                 Object* target = nullptr);
+    /// A number that belongs to `target` (one of its members) from `from` to `to`, written
+    /// straight into `field` every frame. The tween dies with `target`, and Cancel(target)
+    /// stops it.
+    Tween Value(float& field, float from, float to, float duration, Object& target);
     /// A tween of nothing: calls `fn` after `delay` seconds.
     Tween DelayedCall(float delay, std::function<void()> fn, Object* target = nullptr);
 
@@ -90,6 +94,12 @@ class TweenSystem final : public WorldSystem {
     void Finish(TweenState& t);
     void Read(const TweenState& t, TweenState::Channels& out) const;
     void Write(TweenState& t, const TweenState::Channels& values);
+    void WriteEased(TweenState& t, float eased);
+    /// Marks a tween finished or cancelled, for the next compaction.
+    void End(TweenState& t) {
+        t.done = true;
+        ended_ = true;
+    }
     void Compact();
 
     // Re-entrancy guard: callbacks may make and cancel tweens while a pass runs, so ended
@@ -107,6 +117,8 @@ class TweenSystem final : public WorldSystem {
     std::vector<std::unique_ptr<TweenState>> tweens_;  // in id order
     uint64_t nextId_ = 1;
     int depth_ = 0;
+    bool ended_ = false;          // some tween ended since the last compaction
+    uint64_t deathsChecked_ = 0;  // the world's death count when every target was last checked
 };
 
 /// The world's tween system, added on first use.

@@ -1,6 +1,7 @@
 // Timed sequences: when each kind of wait resumes, nesting, stopping, and the owner's life.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -116,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(AtSixtyFramesASecond, WaitFrameTest,
                          ::testing::Values(WaitCase{0, 0.0f, 1}, WaitCase{0, kFrame, 1},
                                            WaitCase{0, 0.1f, 6}, WaitCase{0, 0.31f, 19},
                                            WaitCase{0, 0.5f, 30}, WaitCase{0, 1.0f, 60},
-                                           WaitCase{10, 0.5f, 40}));
+                                           WaitCase{10, 0.5f, 40}, WaitCase{0, 10.0f, 600},
+                                           WaitCase{30, 4.25f, 285}));
 
 // ----- Where in the frame each wait resumes -----------------------------------------------
 
@@ -417,6 +419,64 @@ TEST_F(SequenceTest, WorldTeardownUnwindsSequencesBeforeTheirOwnersGo) {
     }
     EXPECT_EQ(destroyed, 1);
     EXPECT_TRUE(ownerAlive);
+}
+
+// ----- Order within a frame -----------------------------------------------------------------
+
+eng::Sequence WaitThenNote(float seconds, std::string name, std::vector<std::string>* log) {
+    co_await eng::Wait(seconds);
+    log->push_back(name);
+}
+
+eng::Sequence UntilThenNote(const bool* flag, std::string name, std::vector<std::string>* log) {
+    co_await eng::WaitUntil([flag] { return *flag; });
+    log->push_back(name);
+}
+
+eng::Sequence WaitSetAndNote(float seconds, bool* flag, std::string name,
+                             std::vector<std::string>* log) {
+    co_await eng::Wait(seconds);
+    *flag = true;
+    log->push_back(name);
+}
+
+TEST_F(SequenceTest, SequencesDueInOneFrameResumeInTheOrderTheyStarted) {
+    // All are due on frame 16; the one that waits least started last. A condition sees what
+    // the sequences resumed before it in that frame did, and only those.
+    bool flag = false;
+    host->StartSequence(UntilThenNote(&flag, "until before", &log));
+    host->StartSequence(WaitSetAndNote(0.26f, &flag, "sets", &log));
+    host->StartSequence(WaitThenNote(0.26f, "same time", &log));
+    host->StartSequence(UntilThenNote(&flag, "until after", &log));
+    host->StartSequence(WaitThenNote(0.255f, "shorter", &log));
+    RunFrames(15);
+    EXPECT_TRUE(log.empty());
+    world.Frame(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"sets", "same time", "until after", "shorter"}));
+    log.clear();
+    world.Frame(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"until before"}));
+}
+
+TEST_F(SequenceTest, ManySequencesWithMixedWaitsEachResumeOnTheirOwnFrame) {
+    // Waits from a frame to beyond the timer wheel's turn, started over several frames.
+    struct Expect {
+        uint64_t resumedAt = 0;
+        uint64_t wanted = 0;
+    };
+    std::vector<Expect> expects(200);
+    for (size_t i = 0; i < expects.size(); ++i) {
+        int frames = 1 + static_cast<int>((i * 37) % 400);
+        expects[i].wanted = world.time().frameCount + static_cast<uint64_t>(frames);
+        // Half a frame short of the wanted frame, so that rounding cannot move it.
+        float seconds = (static_cast<float>(frames) - 0.5f) * kFrame;
+        host->StartSequence(
+            AwaitOnce(Awaiting::GameTime, seconds, &world, &expects[i].resumedAt, nullptr));
+        if (i % 50 == 49) RunFrames(7);
+    }
+    RunFrames(420);
+    for (size_t i = 0; i < expects.size(); ++i)
+        EXPECT_EQ(expects[i].resumedAt, expects[i].wanted) << "sequence " << i;
 }
 
 }  // namespace

@@ -190,10 +190,8 @@ TEST_F(ContactMessagesTest, ReshapingAColliderInContactIsNotANewContact) {
 
 TEST_F(ContactMessagesTest, ColliderOnAChildReportsToItsObjectAndToTheRigidbodyObject) {
     Ground();
-    eng::GameObject* body = Object("Body", {0, 2});
-    body->AddComponent<eng::Rigidbody2D>();
-    eng::GameObject* foot = Object("Foot", {0, 2}, &body->transform());
-    foot->AddComponent<eng::CircleCollider2D>();
+    eng::GameObject* body = BodyWithFoot({0, 2});
+    eng::GameObject* foot = &body->transform().GetChild(0)->gameObject();
     ContactRecorder& bodyLog = Record(body);
     ContactRecorder& footLog = Record(foot);
     Steps(60);

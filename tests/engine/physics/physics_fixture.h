@@ -74,6 +74,13 @@ class PhysicsTest : public ::testing::Test {
         go->AddComponent<eng::CircleCollider2D>();
         return go;
     }
+    /// A rigidbody object "Body" whose circle collider sits on its child "Foot".
+    eng::GameObject* BodyWithFoot(eng::Vec2 position) {
+        eng::GameObject* body = Object("Body", position);
+        body->AddComponent<eng::Rigidbody2D>();
+        Object("Foot", position, &body->transform())->AddComponent<eng::CircleCollider2D>();
+        return body;
+    }
     eng::GameObject* Trigger(const std::string& name, eng::Vec2 position, eng::Vec2 size) {
         eng::GameObject* go = StaticBox(name, position, size);
         go->GetComponent<eng::BoxCollider2D>()->SetIsTrigger(true);

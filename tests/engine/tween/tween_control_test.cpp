@@ -236,6 +236,22 @@ TEST_F(TweenFixture, TweenOfADestroyedComponentIsDroppedSilently) {
     EXPECT_EQ(tweens.runningCount(), 0u);
 }
 
+TEST_F(TweenFixture, ObjectDestroyedByAnEarlierTweenInTheSameFrameIsNotTouched) {
+    // The first tween's callback destroys the second tween's object outright, mid-pass.
+    eng::GameObject* victim = world.CreateObject("victim");
+    bool destroyed = false;
+    tweens.Value(0.0f, 1.0f, 1.0f, [&](float v) {
+        if (v > 0.2f && !destroyed) {
+            destroyed = true;
+            world.DestroyImmediate(victim);
+        }
+    });
+    tweens.MoveXTo(*victim, 5.0f, 1.0f);
+    RunFrames(60);  // ASan would see the second tween write into the freed object
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(tweens.runningCount(), 0u);
+}
+
 TEST_F(TweenFixture, StaleHandleIsHarmless) {
     eng::Tween done = tweens.MoveXTo(*object, 1.0f, 0.1f);
     RunFrames(10);

@@ -241,4 +241,54 @@ TEST_F(TweenFixture, LaterTweenOfTheSamePropertyWinsEveryFrame) {
     EXPECT_EQ(tweens.runningCount(), 0u);
 }
 
+class Meter : public eng::Component {
+  public:
+    float level = -1.0f;
+};
+
+TEST_F(TweenFixture, FieldValueIsWrittenStraightIntoItsOwnerAndEndsExactly) {
+    auto* meter = object->AddComponent<Meter>();
+    tweens.Value(meter->level, 2.0f, 4.0f, 0.5f, *meter).SetEase(eng::Ease::InOutQuad);
+    RunFrames(15);  // half way in time, and so in value
+    EXPECT_NEAR(meter->level, 3.0f, 1e-4f);
+    RunFrames(14);
+    EXPECT_LT(meter->level, 4.0f);
+    RunFrames(1);
+    EXPECT_EQ(meter->level, 4.0f);
+    EXPECT_EQ(tweens.runningCount(), 0u);
+}
+
+TEST_F(TweenFixture, FieldValueMatchesTheCallbackValueEveryFrame) {
+    // The same yoyo, many plays long, written both ways: the same numbers bit for bit.
+    auto* meter = object->AddComponent<Meter>();
+    float viaCallback = 0.0f;
+    tweens.Value(meter->level, 0.0f, 1.0f, 0.35f, *meter)
+        .SetEase(eng::Ease::InOutCubic)
+        .SetLoops(-1, eng::LoopType::Yoyo);
+    tweens
+        .Value(
+            0.0f, 1.0f, 0.35f, [&](float v) { viaCallback = v; }, meter)
+        .SetEase(eng::Ease::InOutCubic)
+        .SetLoops(-1, eng::LoopType::Yoyo);
+    for (int i = 0; i < 900; ++i) {
+        world.Frame(tween_test::kFrame);
+        ASSERT_EQ(meter->level, viaCallback) << "frame " << frame();
+    }
+}
+
+TEST_F(TweenFixture, FieldValueStopsWithItsOwner) {
+    auto* meter = object->AddComponent<Meter>();
+    tweens.Value(meter->level, 0.0f, 1.0f, 1.0f, *meter);
+    RunFrames(10);
+    tweens.Cancel(*meter);
+    float stopped = meter->level;
+    RunFrames(10);
+    EXPECT_EQ(meter->level, stopped);
+    tweens.Value(meter->level, 0.0f, 1.0f, 1.0f, *meter);
+    RunFrames(5);
+    world.Destroy(meter);
+    RunFrames(10);  // ASan would see a write into the freed component
+    EXPECT_EQ(tweens.runningCount(), 0u);
+}
+
 }  // namespace
