@@ -13,6 +13,15 @@ add_link_options(-fexceptions)
 # A sequence resuming its parent (symmetric transfer) is a tail call.
 add_compile_options(-mtail-call)
 add_link_options(-mtail-call)
+# Clang 14 miscompiles tail calls from this-adjusting thunks with by-value struct arguments
+# at -Os/-Oz: the thunk frees the frame holding the argument's copy before the call (a tapped
+# point through IMainCamera::ScreenToWorld arrives as garbage). Keep -O1..-O3.
+foreach(flags_var CMAKE_CXX_FLAGS CMAKE_CXX_FLAGS_RELEASE CMAKE_C_FLAGS CMAKE_C_FLAGS_RELEASE)
+  if(${flags_var} MATCHES "-O[sz]")
+    message(FATAL_ERROR "${flags_var} asks for -Os/-Oz: with -mtail-call clang 14 miscompiles "
+                        "virtual thunks at that level; build the web preset at -O2")
+  endif()
+endforeach()
 # The <coroutine> stand-in below rests on the experimental types by design.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
