@@ -1,0 +1,15 @@
+// Registration of the rope and the hook.
+#include "engine/core/registry.h"
+#include "game/mechanics/mechanics_components.h"
+#include "game/mechanics/rope/hook.h"
+#include "game/mechanics/rope/rope.h"
+
+namespace pondra {
+
+void RegisterRopeComponents() {
+    eng::Registry& r = eng::Registry::Global();
+    r.Register<Rope>("Rope");
+    r.Register<Hook>("Hook");
+}
+
+}  // namespace pondra
