@@ -1,0 +1,24 @@
+// Registration of the counting and countdown components.
+#include "engine/core/registry.h"
+#include "game/mechanics/count/count_down_obj.h"
+#include "game/mechanics/count/count_sheep.h"
+#include "game/mechanics/count/countdown_timer.h"
+#include "game/mechanics/count/counter_action.h"
+#include "game/mechanics/count/counting_controller.h"
+#include "game/mechanics/count/counting_to_action.h"
+#include "game/mechanics/mechanics_components.h"
+
+namespace pondra {
+
+void RegisterCountComponents() {
+    eng::Registry& r = eng::Registry::Global();
+    r.Register<CountingToAction>("CountingToAction");
+    r.Register<CountingToActionNew>("CountingToActionNew");
+    r.Register<CountDownObj>("CountDownObj");
+    r.Register<CounterAction>("CounterAction");
+    r.Register<CountingController>("CountingController");
+    r.Register<CountdownTimer>("CountdownTimer");
+    r.Register<CountSheep>("CountSheep");
+}
+
+}  // namespace pondra
