@@ -8,6 +8,10 @@ void RegisterMechanicsComponents() {
     RegisterTapComponents();
     RegisterConnectComponents();
     RegisterAnswerComponents();
+    RegisterCutComponents();
+    RegisterCountComponents();
+    RegisterGestureComponents();
+    RegisterRopeComponents();
 }
 
 }  // namespace pondra

@@ -7,6 +7,10 @@ void RegisterDragComponents();     // drag-and-drop placement
 void RegisterTapComponents();      // tap interactions
 void RegisterConnectComponents();  // connect the points
 void RegisterAnswerComponents();   // the counter and the answer object levels submit
+void RegisterCutComponents();      // cutting and slicing
+void RegisterCountComponents();    // counting and countdowns
+void RegisterGestureComponents();  // hold, shake, swipe, pinch, dials, stretch
+void RegisterRopeComponents();     // ropes and hooks
 
 /// All of the above.
 void RegisterMechanicsComponents();
