@@ -138,6 +138,9 @@ void ParticleSystem::Simulate(float dt) {
     particles_.resize(kept);
 
     if (!playing_) return;
+    // Bursts may be edited while the system plays (a component set up in code after its
+    // Awake started it): the new ones count as not yet fired this cycle.
+    if (burstFired_.size() != bursts.size()) burstFired_.resize(bursts.size(), false);
     float cycle = duration > 1e-3f ? duration : 1e-3f;
     float remaining = dt;
     while (remaining > 0.0f && playing_) {

@@ -74,6 +74,16 @@ TEST_F(ParticleSystemTest, BurstsFireOncePerCycleAndRateAddsUp) {
     EXPECT_EQ(ps->particleCount(), 5);
 }
 
+TEST_F(ParticleSystemTest, ABurstAddedWhilePlayingFiresInThatCycle) {
+    ps->duration = 1.0f;
+    ps->startLifetime = {10, 10};
+    ps->Play();
+    ps->Simulate(0.1f);
+    ps->bursts.push_back({0.5f, 4});
+    ps->Simulate(0.5f);
+    EXPECT_EQ(ps->particleCount(), 4);
+}
+
 TEST_F(ParticleSystemTest, NonLoopingStopsAndParticlesDieAtTheirLifetime) {
     ps->duration = 0.5f;
     ps->looping = false;
