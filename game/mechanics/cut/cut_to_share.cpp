@@ -92,7 +92,8 @@ eng::Sequence CutToShare::JudgeRoutine(std::vector<eng::Ref<eng::GameObject>> pi
         copy->SetActive(true);
         eng::Rect bounds{};
         eng::Vec2 centre = pieces[i]->transform().position().xy();
-        if (auto* look = pieces[i]->GetComponent<eng::Renderer>(); look && look->GetWorldBounds(bounds))
+        if (auto* look = pieces[i]->GetComponent<eng::Renderer>();
+            look && look->GetWorldBounds(bounds))
             centre = bounds.Center();
         copy->transform().SetPosition({centre, source.transform().position().z});
         auto* text = copy->GetComponent<eng::TextMesh>();

@@ -47,7 +47,8 @@ void CutToWin2::OnTriggerEnter2D(eng::Collider2D& other) {
 }
 
 void TriggerCutObject2::Reflect(eng::TypeBuilder<TriggerCutObject2>& t) {
-    t.Field("control", &TriggerCutObject2::control).Field("dieEffect", &TriggerCutObject2::dieEffect);
+    t.Field("control", &TriggerCutObject2::control)
+        .Field("dieEffect", &TriggerCutObject2::dieEffect);
 }
 
 void TriggerCutObject2::OnTriggerEnter2D(eng::Collider2D& other) {

@@ -78,8 +78,7 @@ void SliceController::Update() {
     for (const eng::RaycastHit2D& hit : hits) {
         if (!hit.collider) continue;
         eng::Rigidbody2D* part = hit.rigidbody();
-        if (Rope* rope = hit.collider->gameObject().GetComponentInParent<Rope>())
-            rope->Slice(part);
+        if (Rope* rope = hit.collider->gameObject().GetComponentInParent<Rope>()) rope->Slice(part);
     }
     if (!hits.empty()) OnSlice();
     lastPos = to;

@@ -107,7 +107,8 @@ bool SliceLine::WirePack(eng::GameObject& pack) {
 void SliceLine::SetEffect(int id) {
     if (!packHolder) return;
     eng::Transform& holder = packHolder->transform();
-    eng::GameObject* pack = id >= 0 && id < holder.childCount() ? ChildOf(*packHolder, id) : nullptr;
+    eng::GameObject* pack =
+        id >= 0 && id < holder.childCount() ? ChildOf(*packHolder, id) : nullptr;
     if (!pack || !WirePack(*pack)) {
         eng::LogWarning("SET EFFECT ERROR: ", id);
         id = 0;
@@ -153,6 +154,7 @@ void SliceLine::MakePlainLook() {
     eng::GameObject* burst = w.CreateObject("Burst", &transform());
     auto* ps = burst->AddComponent<eng::ParticleSystem>();
     ps->playOnAwake = false;
+    ps->Stop();  // it started when it was added; it plays only at a cut
     ps->duration = 0.1f;
     ps->emissionRate = 0.0f;
     ps->bursts.push_back({0.0f, 18});

@@ -46,7 +46,8 @@ void DragRotateToMove::TurnDialTo(float degrees) {
 
 void DragRotateToMove::Start() {
     originAngle = DialAngle();
-    if (tranMoveObject) originPos = eng::Vec2::Dot(dir, tranMoveObject->transform().position().xy());
+    if (tranMoveObject)
+        originPos = eng::Vec2::Dot(dir, tranMoveObject->transform().position().xy());
 }
 
 void DragRotateToMove::Press(eng::Vec2 finger) {
@@ -55,8 +56,8 @@ void DragRotateToMove::Press(eng::Vec2 finger) {
     auto* camera = world().GetService<eng::IMainCamera>();
     if (camera) screenPos = {camera->WorldToScreen(dial.position()), 0.0f};
     eng::Vec2 right = dial.right();
-    angleOffset = std::atan2(right.y, right.x) * eng::kRad2Deg -
-                  AngleAround(dial.position().xy(), finger);
+    angleOffset =
+        std::atan2(right.y, right.x) * eng::kRad2Deg - AngleAround(dial.position().xy(), finger);
     if (tranMoveObject) currentPos = tranMoveObject->transform().position().xy();
     prevAngle = DialAngle();
     timer = 0.0f;
@@ -73,8 +74,8 @@ void DragRotateToMove::Update() {
         return;
     }
     const eng::Input& input = eng::Input::Of(world());
-    if (!held_ && input.GetMouseButtonDown(0) && gameObject().GetComponent<eng::Collider2D>() == nullptr &&
-        !input.IsPointerOverInterface())
+    if (!held_ && input.GetMouseButtonDown(0) &&
+        gameObject().GetComponent<eng::Collider2D>() == nullptr && !input.IsPointerOverInterface())
         Press(input.MouseWorldPosition());
     if (!held_) return;
     if (!input.GetMouseButton(0)) {

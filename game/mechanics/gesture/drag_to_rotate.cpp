@@ -54,8 +54,8 @@ void DragToRotate::Update() {
     const eng::Input& input = eng::Input::Of(world());
     // A dial with a collider is turned from a press on it (OnMouseDown); one without, from
     // a press anywhere.
-    if (!held_ && input.GetMouseButtonDown(0) && gameObject().GetComponent<eng::Collider2D>() == nullptr &&
-        !input.IsPointerOverInterface())
+    if (!held_ && input.GetMouseButtonDown(0) &&
+        gameObject().GetComponent<eng::Collider2D>() == nullptr && !input.IsPointerOverInterface())
         Press(input.MouseWorldPosition());
     if (!held_) return;
     if (!input.GetMouseButton(0)) {

@@ -49,7 +49,8 @@ void TweenControl::MoveObjToLocalPos(eng::GameObject* o) {
 }
 
 void TweenControl::MoveObjectToObject(eng::GameObject* o) {
-    if (o && toObject) eng::Tweens(world()).MoveTo(*o, toObject->transform().position(), timeAction);
+    if (o && toObject)
+        eng::Tweens(world()).MoveTo(*o, toObject->transform().position(), timeAction);
 }
 
 void TweenControl::StopTweenObject(eng::GameObject* o) {

@@ -77,8 +77,8 @@ void ZoomHandler::Update() {
     float wantY = std::clamp(ratio * targetScale.y, minScale, maxScale);
     float step = eng::mathf::Clamp01(kFollowRate * world().time().deltaTime);
     eng::Vec3 scale = t.localScale();
-    t.SetLocalScale({eng::mathf::Lerp(scale.x, wantX, step), eng::mathf::Lerp(scale.y, wantY, step),
-                     scale.z});
+    t.SetLocalScale(
+        {eng::mathf::Lerp(scale.x, wantX, step), eng::mathf::Lerp(scale.y, wantY, step), scale.z});
     if (t.localScale().x >= maxScale - kDoneMargin) Done();
 }
 
@@ -141,14 +141,16 @@ eng::Sequence ZoomHandler::TakeInRoutine(eng::Ref<eng::GameObject> player) {
     if (player) player->SetActive(false);
     if (refrigerator && lockImg) refrigerator->sprite = lockImg;
     if (refrigerator && endWin)
-        eng::Tweens(world()).MoveTo(refrigerator->gameObject(), endWin->transform().position(), 0.5f);
+        eng::Tweens(world()).MoveTo(refrigerator->gameObject(), endWin->transform().position(),
+                                    0.5f);
     co_await eng::Wait(0.5f);
     if (winParticle) winParticle->Play();
     FinishLevel();
 }
 
 void ZoomObjectControl::Reflect(eng::TypeBuilder<ZoomObjectControl>& t) {
-    t.Field("zoomHandler", &ZoomObjectControl::zoomHandler).Method("OnWin", &ZoomObjectControl::OnWin);
+    t.Field("zoomHandler", &ZoomObjectControl::zoomHandler)
+        .Method("OnWin", &ZoomObjectControl::OnWin);
 }
 
 }  // namespace pondra

@@ -100,8 +100,9 @@ void Rope::Build() {
         }
     float step = length * (1.0f - std::clamp(overlapFactor, 0.0f, 0.9f));
     float exact = pathLength / step;
-    int count = OverflowMode == LineOverflowMode::Round ? static_cast<int>(std::lround(exact))
-                                                        : static_cast<int>(std::ceil(exact - 1e-4f));
+    int count = OverflowMode == LineOverflowMode::Round
+                    ? static_cast<int>(std::lround(exact))
+                    : static_cast<int>(std::ceil(exact - 1e-4f));
     count = std::max(count, 1);
     if (OverflowMode == LineOverflowMode::Shrink) step = pathLength / static_cast<float>(count);
 
@@ -125,8 +126,8 @@ void Rope::Build() {
         auto* body = segment.GetComponent<eng::Rigidbody2D>();
         bool first = i == 0, last = i + 1 == made.size();
         auto* top = segment.AddComponent<eng::HingeJoint2D>();
-        top->SetAnchor(eng::Vec2{0.0f, step * 0.5f} + (first ? FirstSegmentConnectionAnchor
-                                                           : eng::Vec2{}));
+        top->SetAnchor(eng::Vec2{0.0f, step * 0.5f} +
+                       (first ? FirstSegmentConnectionAnchor : eng::Vec2{}));
         if (!first) {
             top->SetConnectedBody(previous);
             if (useBendLimit) {
@@ -155,8 +156,8 @@ void Rope::Build() {
         if (auto* limit = lastSegment->GetComponent<eng::DistanceJoint2D>()) {
             eng::Vec3 topEnd = transform().TransformPoint({nodes.front().xy(), 0.0f});
             limit->SetAutoConfigureConnectedAnchor(false);
-            limit->SetConnectedAnchor(topHook ? topHook->transform().InverseTransformPoint(topEnd).xy()
-                                              : topEnd.xy());
+            limit->SetConnectedAnchor(
+                topHook ? topHook->transform().InverseTransformPoint(topEnd).xy() : topEnd.xy());
             limit->SetEnabled(true);
         }
 }
@@ -167,9 +168,10 @@ eng::GameObject* Rope::MakeSegment(int index, float length) {
     for (const auto& look : SegmentsTemplates)
         if (look) looks.push_back(look.get());
     if (!looks.empty()) {
-        size_t pick = SegmentsMode == SegmentSelectionMode::Random
-                          ? static_cast<size_t>(world().random().Range(0, static_cast<int>(looks.size())))
-                          : static_cast<size_t>(index) % looks.size();
+        size_t pick =
+            SegmentsMode == SegmentSelectionMode::Random
+                ? static_cast<size_t>(world().random().Range(0, static_cast<int>(looks.size())))
+                : static_cast<size_t>(index) % looks.size();
         segment = world().Instantiate(looks[pick]->gameObject(), &transform());
     } else {
         segment = world().CreateObject("Segment", &transform());
