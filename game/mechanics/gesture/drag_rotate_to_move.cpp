@@ -5,23 +5,18 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/input/input.h"
-#include "engine/physics/collider_2d.h"
-#include "game/core/level_input.h"
 #include "game/core/sounds.h"
-#include "game/mechanics/gesture/drag_to_rotate.h"
-#include "game/mechanics/touch/touch_handler.h"
 
 namespace pondra {
 
 void DragRotateToMove::Reflect(eng::TypeBuilder<DragRotateToMove>& t) {
+    Dial::Reflect(t);
     t.Field("rotateTrans", &DragRotateToMove::rotateTrans)
         .Field("rb", &DragRotateToMove::rb)
         .Field("tranMoveObject", &DragRotateToMove::tranMoveObject)
         .Field("speedMove", &DragRotateToMove::speedMove)
         .Field("dir", &DragRotateToMove::dir)
         .Field("speed", &DragRotateToMove::speed)
-        .Field("rot", &DragRotateToMove::rot)
         .Field("maxY", &DragRotateToMove::maxY)
         .Field("minY", &DragRotateToMove::minY)
         .Field("rob", &DragRotateToMove::rob)
@@ -29,19 +24,19 @@ void DragRotateToMove::Reflect(eng::TypeBuilder<DragRotateToMove>& t) {
         .Method("EndRot", &DragRotateToMove::EndRot);
 }
 
-eng::GameObject& DragRotateToMove::Dial() {
+eng::GameObject& DragRotateToMove::Turned() {
     if (rotateTrans) return *rotateTrans;
     if (rb) return rb->gameObject();
     return gameObject();
 }
 
 float DragRotateToMove::DialAngle() {
-    return PositiveAngle(Dial().transform().rotation());
+    return PositiveAngle(Turned().transform().rotation());
 }
 
 void DragRotateToMove::TurnDialTo(float degrees) {
     if (rb) rb->SetRotation(degrees);
-    Dial().transform().SetRotation(degrees);
+    Turned().transform().SetRotation(degrees);
 }
 
 void DragRotateToMove::Start() {
@@ -50,11 +45,10 @@ void DragRotateToMove::Start() {
         originPos = eng::Vec2::Dot(dir, tranMoveObject->transform().position().xy());
 }
 
-void DragRotateToMove::Press(eng::Vec2 finger) {
-    held_ = true;
-    eng::Transform& dial = Dial().transform();
-    auto* camera = world().GetService<eng::IMainCamera>();
-    if (camera) screenPos = {camera->WorldToScreen(dial.position()), 0.0f};
+void DragRotateToMove::Grab(eng::Vec2 finger) {
+    eng::Transform& dial = Turned().transform();
+    if (auto* camera = world().GetService<eng::IMainCamera>())
+        screenPos = {camera->WorldToScreen(dial.position()), 0.0f};
     eng::Vec2 right = dial.right();
     angleOffset =
         std::atan2(right.y, right.x) * eng::kRad2Deg - AngleAround(dial.position().xy(), finger);
@@ -63,28 +57,10 @@ void DragRotateToMove::Press(eng::Vec2 finger) {
     timer = 0.0f;
 }
 
-void DragRotateToMove::OnMouseDown() {
-    if (!rot || !LevelTakesInput(TouchHandler::LevelOf(*this))) return;
-    Press(eng::Input::Of(world()).MouseWorldPosition());
-}
-
-void DragRotateToMove::Update() {
-    if (!rot || !LevelTakesInput(TouchHandler::LevelOf(*this))) {
-        held_ = false;
-        return;
-    }
-    const eng::Input& input = eng::Input::Of(world());
-    if (!held_ && input.GetMouseButtonDown(0) &&
-        gameObject().GetComponent<eng::Collider2D>() == nullptr && !input.IsPointerOverInterface())
-        Press(input.MouseWorldPosition());
-    if (!held_) return;
-    if (!input.GetMouseButton(0)) {
-        held_ = false;
-        return;
-    }
+void DragRotateToMove::Turn(eng::Vec2 finger) {
     timer += world().time().deltaTime;
-    eng::Vec2 centre = Dial().transform().position().xy();
-    TurnDialTo(AngleAround(centre, input.MouseWorldPosition()) + angleOffset);
+    eng::Vec2 centre = Turned().transform().position().xy();
+    TurnDialTo(AngleAround(centre, finger) + angleOffset);
     float angle = DialAngle();
     float diff = angle - prevAngle;
     prevAngle = angle;
@@ -103,7 +79,7 @@ void DragRotateToMove::Update() {
 
 void DragRotateToMove::EndRot() {
     rot = false;
-    held_ = false;
+    Release();
     ResetAngle();
 }
 
@@ -114,7 +90,7 @@ void DragRotateToMove::ResetAngle() {
 eng::Sequence DragRotateToMove::ResetRoutine() {
     // A step of nothing would never arrive: then the dial is simply set back.
     while (speed.z != 0.0f && DialAngle() > 1.0f) {
-        TurnDialTo(Dial().transform().rotation() + speed.z);
+        TurnDialTo(Turned().transform().rotation() + speed.z);
         co_await eng::NextFrame();
     }
     TurnDialTo(0.0f);

@@ -6,16 +6,16 @@
 
 #include <string>
 
-#include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
 #include "engine/core/sequence.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "game/mechanics/gesture/dial.h"
 
 namespace pondra {
 
-class DragRotateToMove : public eng::Component {
+class DragRotateToMove : public Dial {
   public:
     /// Turns of less than this in a frame are stillness, of more a jump.
     static constexpr float kStill = 0.01f;
@@ -36,7 +36,6 @@ class DragRotateToMove : public eng::Component {
     eng::Vec2 dir{0.0f, 1.0f};
     /// The turn back's step per frame.
     eng::Vec3 speed{0.0f, 0.0f, 1.0f};
-    bool rot = true;
     /// Where the driven object is going.
     eng::Vec2 currentPos{};
     /// Seconds since the last ratchet sound.
@@ -49,22 +48,18 @@ class DragRotateToMove : public eng::Component {
     void ResetAngle();
     void EndRot();
 
-    void OnMouseDown() override;
-
     static void Reflect(eng::TypeBuilder<DragRotateToMove>& t);
 
   protected:
     void Start() override;
-    void Update() override;
+    void Grab(eng::Vec2 finger) override;
+    void Turn(eng::Vec2 finger) override;
 
   private:
-    eng::GameObject& Dial();
+    eng::GameObject& Turned();
     float DialAngle();
     void TurnDialTo(float degrees);
-    void Press(eng::Vec2 finger);
     eng::Sequence ResetRoutine();
-
-    bool held_ = false;
 };
 
 }  // namespace pondra

@@ -1,76 +1,39 @@
 // The dial.
 #include "game/mechanics/gesture/drag_to_rotate.h"
 
-#include <cmath>
-
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/input/input.h"
-#include "engine/physics/collider_2d.h"
-#include "game/core/level_input.h"
-#include "game/mechanics/touch/touch_handler.h"
 
 namespace pondra {
 
-float AngleAround(eng::Vec2 centre, eng::Vec2 point) {
-    eng::Vec2 d = point - centre;
-    return std::atan2(d.y, d.x) * eng::kRad2Deg;
-}
-
-float PositiveAngle(float degrees) {
-    float a = std::fmod(degrees, 360.0f);
-    return a < 0.0f ? a + 360.0f : a;
-}
-
 void DragToRotate::Reflect(eng::TypeBuilder<DragToRotate>& t) {
+    Dial::Reflect(t);
     t.Field("rotateTrans", &DragToRotate::rotateTrans)
         .Field("timeEndRot", &DragToRotate::timeEndRot)
         .Field("speed", &DragToRotate::speed)
-        .Field("rot", &DragToRotate::rot)
         .Method("ResetAngle", &DragToRotate::ResetAngle)
         .Method("EndRot", &DragToRotate::EndRot);
 }
 
-eng::GameObject& DragToRotate::Dial() {
+eng::GameObject& DragToRotate::Turned() {
     return rotateTrans ? *rotateTrans : gameObject();
 }
 
-void DragToRotate::Press(eng::Vec2 finger) {
-    held_ = true;
+void DragToRotate::Grab(eng::Vec2 finger) {
     angleOffset = AngleAround(transform().position().xy(), finger);
-    startAngle = PositiveAngle(Dial().transform().rotation());
+    startAngle = PositiveAngle(Turned().transform().rotation());
 }
 
-void DragToRotate::OnMouseDown() {
-    if (!rot || !LevelTakesInput(TouchHandler::LevelOf(*this))) return;
-    Press(eng::Input::Of(world()).MouseWorldPosition());
-}
-
-void DragToRotate::Update() {
-    if (!rot || !LevelTakesInput(TouchHandler::LevelOf(*this))) {
-        held_ = false;
-        return;
-    }
-    const eng::Input& input = eng::Input::Of(world());
-    // A dial with a collider is turned from a press on it (OnMouseDown); one without, from
-    // a press anywhere.
-    if (!held_ && input.GetMouseButtonDown(0) &&
-        gameObject().GetComponent<eng::Collider2D>() == nullptr && !input.IsPointerOverInterface())
-        Press(input.MouseWorldPosition());
-    if (!held_) return;
-    if (!input.GetMouseButton(0)) {
-        held_ = false;
-        return;
-    }
-    float angle = AngleAround(transform().position().xy(), input.MouseWorldPosition());
-    eng::Transform& dial = Dial().transform();
+void DragToRotate::Turn(eng::Vec2 finger) {
+    float angle = AngleAround(transform().position().xy(), finger);
+    eng::Transform& dial = Turned().transform();
     dial.SetRotation(angle + dial.rotation() - angleOffset);
     angleOffset = angle;
 }
 
 void DragToRotate::EndRot() {
     rot = false;
-    held_ = false;
+    Release();
     ResetAngle();
 }
 
@@ -79,7 +42,7 @@ void DragToRotate::ResetAngle() {
 }
 
 eng::Sequence DragToRotate::ResetRoutine() {
-    eng::Transform& dial = Dial().transform();
+    eng::Transform& dial = Turned().transform();
     float z = PositiveAngle(dial.rotation());
     bool forward = z > 180.0f;
     float x = forward ? timeEndRot * (360.0f - z) / 60.0f : z * timeEndRot / 60.0f;

@@ -3,20 +3,15 @@
 // 60 / timeEndRot frames, forward when it is past the half turn, backward otherwise.
 #pragma once
 
-#include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
 #include "engine/core/sequence.h"
+#include "game/mechanics/gesture/dial.h"
 
 namespace pondra {
 
-/// The angle in degrees of `point` around `centre`.
-float AngleAround(eng::Vec2 centre, eng::Vec2 point);
-/// A z angle in [0, 360).
-float PositiveAngle(float degrees);
-
-class DragToRotate : public eng::Component {
+class DragToRotate : public Dial {
   public:
     /// The turned object; this one when not set.
     eng::Ref<eng::GameObject> rotateTrans;
@@ -25,8 +20,6 @@ class DragToRotate : public eng::Component {
     float timeEndRot = 1.0f;
     /// The turn back's step per frame is speed.z degrees per frame and degree of the way.
     eng::Vec3 speed{0.0f, 0.0f, 1.0f};
-    /// Takes the finger.
-    bool rot = true;
     /// The dial's angle at the press.
     float startAngle = 0.0f;
 
@@ -35,19 +28,15 @@ class DragToRotate : public eng::Component {
     /// Stops taking the finger and turns the dial back.
     void EndRot();
 
-    void OnMouseDown() override;
-
     static void Reflect(eng::TypeBuilder<DragToRotate>& t);
 
   protected:
-    void Update() override;
+    void Grab(eng::Vec2 finger) override;
+    void Turn(eng::Vec2 finger) override;
 
   private:
-    eng::GameObject& Dial();
-    void Press(eng::Vec2 finger);
+    eng::GameObject& Turned();
     eng::Sequence ResetRoutine();
-
-    bool held_ = false;
 };
 
 }  // namespace pondra

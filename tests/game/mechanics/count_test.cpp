@@ -154,22 +154,33 @@ TEST_F(GlassLevel, CountedDropletsCanGoBackToTheirPoolOrStayWithTheGlass) {
         EXPECT_EQ(child->gameObject().tag(), "Metaball_liquid");
 }
 
-TEST_F(CountLevel, TheCountdownShowsEachSecondTicksOnceASecondAndThenOffersToDecline) {
-    InstallSounds({});
-    eng::GameObject* screen = Object("Countdown", {0, 0});
-    screen->SetActive(false);
-    auto* tick = screen->AddComponent<eng::AudioSource>();
-    tick->SetPlayOnAwake(false);
-    auto* countdown = screen->AddComponent<pondra::CountdownTimer>();
-    countdown->audioSource = tick;
-    countdown->ticktok = "appear";
-    countdown->timeCountdown = 5.0f;
+class CountdownScreen : public CountLevel {
+  protected:
+    /// A five-second countdown on an inactive object, ticking the "appear" clip.
+    void SetUp() override {
+        InstallSounds({});
+        screen = Object("Countdown", {0, 0});
+        screen->SetActive(false);
+        auto* tick = screen->AddComponent<eng::AudioSource>();
+        tick->SetPlayOnAwake(false);
+        countdown = screen->AddComponent<pondra::CountdownTimer>();
+        countdown->audioSource = tick;
+        countdown->ticktok = "appear";
+        countdown->timeCountdown = 5.0f;
+        decline = Object("No Thanks", {0, -3});
+        countdown->noTksBtn = decline;
+    }
+
+    eng::GameObject* screen = nullptr;
+    pondra::CountdownTimer* countdown = nullptr;
+    eng::GameObject* decline = nullptr;
+};
+
+TEST_F(CountdownScreen, ShowsEachSecondTicksOnceASecondAndThenOffersToDecline) {
     eng::TextMesh* label = Label("Seconds");
     countdown->timerText = &label->gameObject();
     eng::SpriteRenderer* ring = Ring("Ring");
     countdown->countdownImg = &ring->gameObject();
-    eng::GameObject* decline = Object("No Thanks", {0, -3});
-    countdown->noTksBtn = decline;
     pondra::PrefInfo::SetHeart(2);
 
     screen->SetActive(true);
@@ -189,18 +200,7 @@ TEST_F(CountLevel, TheCountdownShowsEachSecondTicksOnceASecondAndThenOffersToDec
     EXPECT_EQ(Plays("appear"), 5);
 }
 
-TEST_F(CountLevel, TheCountdownStopsTickingWhenTheWinScreenClosesAndHidesDeclineWithoutHearts) {
-    InstallSounds({});
-    eng::GameObject* screen = Object("Countdown", {0, 0});
-    screen->SetActive(false);
-    auto* tick = screen->AddComponent<eng::AudioSource>();
-    tick->SetPlayOnAwake(false);
-    auto* countdown = screen->AddComponent<pondra::CountdownTimer>();
-    countdown->audioSource = tick;
-    countdown->ticktok = "appear";
-    countdown->timeCountdown = 5.0f;
-    eng::GameObject* decline = Object("No Thanks", {0, -3});
-    countdown->noTksBtn = decline;
+TEST_F(CountdownScreen, StopsTickingWhenTheWinScreenClosesAndHidesDeclineWithoutHearts) {
     pondra::PrefInfo::SetHeart(0);
     screen->SetActive(true);
     Seconds(1.5f);

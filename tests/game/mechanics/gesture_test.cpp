@@ -8,6 +8,7 @@
 
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/mechanics/gesture/dial.h"
 #include "game/mechanics/gesture/drag_rotate_to_move.h"
 #include "game/mechanics/gesture/drag_to_rotate.h"
 #include "game/mechanics/gesture/drag_to_scale_object.h"
