@@ -47,15 +47,16 @@ class BombLevel : public mech_test::MechanicsScene {
     eng::SpritePtr defused;
     pondra::SliceStrokeController* controller = nullptr;
     pondra::CutToWin* rule = nullptr;
-    eng::GameObject* rope = nullptr;
-    eng::GameObject* bomb = nullptr;
+    // Cut objects go at the end of the frame: held by references that notice.
+    eng::Ref<eng::GameObject> rope;
+    eng::Ref<eng::GameObject> bomb;
     eng::GameObject* candy = nullptr;
     int losses = 0;
 };
 
 TEST_F(BombLevel, CuttingTheRopeBrightensTheSceneDefusesTheBombAndWins) {
     Stroke({-1.0f, 2.0f}, {1.0f, 2.0f});
-    EXPECT_FALSE(rope->activeSelf());
+    EXPECT_FALSE(rope);  // cut into pieces
     EXPECT_FALSE(controller->canSlice);
     Seconds(0.6f);
     EXPECT_EQ(bombLook->sprite, defused);
