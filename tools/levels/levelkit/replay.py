@@ -36,6 +36,33 @@ class Replay:
         self.steps.append(("wait", (frames,)))
         return self
 
+    def swipe(self, direction, where=None, frames=12):
+        """A quick stroke left, right, up or down (30% of the screen's shorter side), from
+        `where` or the screen's centre, over `frames` frames."""
+        assert direction in ("left", "right", "up", "down"), direction
+        self.steps.append(("swipe", (direction, where, frames)))
+        return self
+
+    def pinch(self, where, factor, frames=42):
+        """Two fingers about `where` spread by `factor` (or closed, below 1) over `frames`."""
+        self.steps.append(("pinch", (where, factor, frames)))
+        return self
+
+    def turn(self, where, degrees, frames=30):
+        """A finger circling `where`, counter-clockwise for positive degrees."""
+        self.steps.append(("turn", (where, degrees, frames)))
+        return self
+
+    def shake(self, frames=12):
+        """The phone swung hard left and right for `frames` frames."""
+        self.steps.append(("shake", (frames,)))
+        return self
+
+    def tilt(self, x, y, z):
+        """The phone's acceleration from now on, in g ((0, -1, 0) is upright)."""
+        self.steps.append(("tilt", (x, y, z)))
+        return self
+
     def taps(self, where, count, gap=12):
         for _ in range(count):
             self.tap(where, gap)
@@ -78,6 +105,8 @@ class Replay:
                 f += 1
             elif kind == "wait":
                 f += args[0]
+            else:
+                raise ValueError("a %s is written as a named line only" % kind)
         out.append("%d end" % (f + END_FRAMES))
         return out
 
@@ -111,6 +140,21 @@ class Replay:
             elif kind == "wait":
                 out.append("wait " + seconds(args[0]))
                 f += args[0]
+            elif kind == "swipe":
+                direction, where, frames = args
+                at = " " + name(where) if where is not None else ""
+                out.append("swipe %s%s in %s" % (direction, at, seconds(frames)))
+                f += frames + 1
+            elif kind in ("pinch", "turn"):
+                where, amount, frames = args
+                out.append("%s %s %s in %s" % (kind, name(where), _number(amount), seconds(frames)))
+                f += frames + 1
+            elif kind == "shake":
+                out.append("shake " + seconds(args[0]))
+                f += args[0] + 1
+            elif kind == "tilt":
+                out.append("tilt " + " ".join(_number(v) for v in args))
+                f += 1
         out.append("%d end" % (f + END_FRAMES))
         return out
 
@@ -126,3 +170,9 @@ def seconds(frames):
             text = text.rstrip("0").rstrip(".")
             return text
     return repr(frames / 60.0)
+
+
+def _number(value):
+    """A factor, an angle or an acceleration as short as it reads back."""
+    text = ("%.4f" % value).rstrip("0").rstrip(".")
+    return text if text not in ("", "-0") else "0"
