@@ -78,9 +78,9 @@ table(17, "Count the legs: two, four or six; the kangaroo walks on two.",
       lambda n: R(n, [("2️⃣", 3), ("4️⃣", 3), ("6️⃣", 3)],
                   [("🐓", 0), ("🐜", 2), ("🐕", 1), ("🦘", 0), ("🐝", 2), ("🐊", 1), ("🐧", 0),
                    ("🐢", 1), ("🐞", 2)], "🦵", wrong=(3, 1), colors=("#fff3b0", "#e09f3e")))
-table(18, "Same shape: the orange is round like the ball and the moon, the egg and the rugby ball are only oval.",
-      lambda n: G(n, [(["⚽", "🌕"], 2, "🍊"), (["🎲", "🧊"], 2, "📦")],
-                  ["🥚", "🍊", "🏈", "📦", "🧀", "🎈"], "⚪", wrong=(0, "🥚"),
+table(18, "Same shape: the orange is round like the ball and the moon, the egg and the rugby ball are only oval; the pizza slice is a triangle, the diamond is not.",
+      lambda n: G(n, [(["⚽", "🌕"], 2, "🍊"), (["🎲", "🧊"], 2, "📦"), (["📐", "⚠️"], 2, "🍕")],
+                  ["🥚", "🍊", "🏈", "📦", "🍕", "🎈", "🔶", "🥨"], "⚪", wrong=(0, "🥚"),
                   colors=("#f4f1de", "#e0e1dd")))
 table(19, "Alive or not: the mushroom and the microbe live, fire and the robot do not.",
       lambda n: R(n, [("🌱", 4), ("🪨", 4)],

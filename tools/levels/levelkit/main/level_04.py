@@ -93,7 +93,10 @@ HINT = tr({
 
 
 
-@level("VizirIrav", 4, trick="Read the words, not their colours: the word RED is the one painted green.")
+# Random taps may win: a pick among four words: a wrong pick loses, but a lucky first tap can
+# land on the right one.
+@level("VizirIrav", 4, trick="Read the words, not their colours: the word RED is the one painted green.",
+       taps_win=True)
 def build():
     lv = Level("VizirIrav", 4)
     lv.scenery(background("#f1f5f9", "#ffffff"))

@@ -51,7 +51,10 @@ HINT = tr({
 
 
 
-@level("VizirIrav", 5, trick="The slider is only a picture: sliding it cancels the press, a plain tap unlocks the phone.")
+# Random taps may win: the answer is a plain tap on the only control on screen, so a random
+# tap finds it.
+@level("VizirIrav", 5, trick="The slider is only a picture: sliding it cancels the press, a plain tap unlocks the phone.",
+       taps_win=True)
 def build():
     lv = Level("VizirIrav", 5)
     lv.scenery(background("#e2e8f0", "#f8fafc"))

@@ -32,7 +32,10 @@ HINT = tr({
 })
 
 
-@level("VizirIrav", 11, trick="Owls sleep in the daytime: drag the sun up into the sky, not the moon, and the owl falls asleep.")
+# Random taps may win: a drag picks the nearest piece, and the big sun is nearest to most of
+# the screen: an upward shove lifts it into the sky (the moon dropped there loses).
+@level("VizirIrav", 11, trick="Owls sleep in the daytime: drag the sun up into the sky, not the moon, and the owl falls asleep.",
+       taps_win=True)
 def build():
     lv = Level("VizirIrav", 11)
     day = [hide(stat("Night")), show(stat("Day")), hide(stat("Stars")), show(dyn("Sleep")),
@@ -51,12 +54,15 @@ def build():
                obj("Tree", (1.25, -1.75), [picture("🌳", 2.9, 6)]),
                obj("OwlAwake", (0.95, -1.35), [picture("🦉", 1.0, 8)]),
                obj("OwlAsleep", (0.95, -1.4), [picture("🦉", 1.0, 8)], rot=-14, active=False))
+    sky = drop_point("Sky", (-0.85, 1.05), (3.4, 1.6), 1, onAction=day)
+    # The moon up in the sky keeps the night going, and the owl wide awake: that loses.
+    sky["components"].append({"type": "PointCheck", "id": 2, "isLose": True})
     lv.add(drag_piece("Sun", "☀️", (-1.55, -3.1), 1.5, 1, radius=0.57, order=2, falseObject=dyn("Cross")),
            drag_piece("Moon", "🌙", (1.75, 1.45), 1.0, 2, radius=0.38, order=3, falseObject=dyn("Cross")),
-           drop_point("Sky", (-0.85, 1.05), (3.4, 1.6), 1, onAction=day),
+           sky,
            obj("Sleep", (1.6, -0.45), [picture("💤", 0.7, 9)], active=False),
            cross(), confetti((0.8, -1.0)),
            drag_controller(["Sun", "Moon"]))
     lv.solve("owls sleep in the daytime: bring the sun up into the sky").drag("Sun", "Sky")
-    lv.wrong_try("the moon seems the thing to move for a sleepy owl").drag("Moon", "Sky")
+    lv.wrong_try("the moon seems the thing to move for a sleepy owl").drag("Moon", "Sky").wait(60)
     return lv

@@ -32,7 +32,10 @@ HINT = tr({
 })
 
 
-@level("VizirIrav", 12, trick="A grease fire: water makes the burning oil explode, the lid smothers it.")
+# Random taps may win: a drag picks the nearest piece: a lucky shove can put the lid on the
+# pan before water or paper lands there and loses.
+@level("VizirIrav", 12, trick="A grease fire: water makes the burning oil explode, the lid smothers it.",
+       taps_win=True)
 def build():
     lv = Level("VizirIrav", 12)
     lv.scenery(background("#fdf2e9", "#f3d2a8"))
@@ -44,7 +47,7 @@ def build():
                obj("Handle", (1.95, -0.05), [sprite(shape("rounded-rect", (1.5, 0.22), fill="#1f2937", radius=0.1), 3)]),
                obj("PanBody", (0, -0.05), [sprite(shape("ellipse", (2.7, 0.85), fill="#2f3640"), 4)]),
                obj("Counter", (0, -3.3), [sprite(shape("rounded-rect", (6.0, 1.5), fill="#d6a66b", radius=0.25), 1)]))
-    lid = drag_piece("Lid", "🍳", (0, -3.35), 1.0, 1, radius=0.5, order=7, falseObject=dyn("Cross"))
+    lid = drag_piece("Lid", "🍳", (-1.75, -3.35), 1.0, 1, radius=0.5, order=7, falseObject=dyn("Cross"))
     lid["components"][0] = sprite(shape("ellipse", (1.9, 0.55), fill="#9aa5b1"), 7)
     lid["children"] = [obj("Knob", (0, 0.32), [sprite(shape("rounded-rect", (0.5, 0.22), fill="#4b5563", radius=0.1), 8)])]
     lv.add(obj("Fire", (0, 0.45), None, [
@@ -53,14 +56,17 @@ def build():
                obj("Right", (0.75, 0), [picture("🔥", 1.0, 5)])]),
            obj("Smoke", (0.1, 1.3), [picture("💨", 1.2, 6)], active=False),
            obj("Flare", (0, 1.0), [picture("🔥", 3.0, 12)], active=False),
-           drag_piece("Water", "🪣", (-1.75, -3.3), 1.1, 2, order=7, falseObject=dyn("Cross"),
+           drag_piece("Water", "🪣", (0, -3.3), 1.1, 2, order=7, falseObject=dyn("Cross"),
                       onSet=[show(dyn("Flare")), hide(dyn("Fire"))]),
            lid,
-           drag_piece("Paper", "🧻", (1.75, -3.3), 1.0, 3, order=7, falseObject=dyn("Cross")),
+           drag_piece("Paper", "🧻", (1.75, -3.3), 1.0, 3, order=7, falseObject=dyn("Cross"),
+                      onSet=[show(dyn("Flare")), hide(dyn("Fire"))]),
            obj("Pan", (0, 0.2), [box(2.6, 1.8, trigger=True),
                                  {"type": "PointCheck", "id": 1, "onAction": [
                                      hide(dyn("Fire")), show(dyn("Smoke")), play(dyn("Confetti"))]},
-                                 {"type": "PointCheck", "id": 2, "isLose": True}]),
+                                 # Water makes the burning oil explode, paper catches fire.
+                                 {"type": "PointCheck", "id": 2, "isLose": True},
+                                 {"type": "PointCheck", "id": 3, "isLose": True}]),
            cross(), confetti((0, 0.3)),
            drag_controller(["Water", "Lid", "Paper"]))
     lv.solve("a grease fire: water makes it explode, the lid smothers it").drag("Lid", "Pan")

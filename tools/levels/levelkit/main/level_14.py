@@ -32,7 +32,10 @@ HINT = tr({
 })
 
 
-@level("VizirIrav", 14, trick="The question says three eggs but two are in sight: the hen is sitting on the third, so drag it out from under her.")
+# Random taps may win: a drag picks the nearest piece, so a drag near the hen finds the hidden
+# egg whether or not anyone looked under her.
+@level("VizirIrav", 14, trick="The question says three eggs but two are in sight: the hen is sitting on the third, so drag it out from under her.",
+       taps_win=True)
 def build():
     lv = Level("VizirIrav", 14)
     lv.scenery(background("#fff4d6", "#d9f2c4"))

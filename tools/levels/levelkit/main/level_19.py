@@ -32,7 +32,10 @@ HINT = tr({
 })
 
 
-@level("VizirIrav", 19, trick="Everything must leave the plate, the tiny ladybug too.")
+# Random taps may win: any drop off the plate counts and a drag picks the nearest piece, so
+# random shoves clear the plate, ladybug and all.
+@level("VizirIrav", 19, trick="Everything must leave the plate, the tiny ladybug too.",
+       taps_win=True)
 def build():
     lv = Level("VizirIrav", 19)
     lv.scenery(background("#fff7ed", "#fde2c8"))

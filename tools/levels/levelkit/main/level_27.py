@@ -32,7 +32,10 @@ HINT = tr({
 })
 
 
-@level("VizirIrav", 27, trick="Whatever holds seeds is a fruit: the tomato, the cucumber and the aubergine are fruits, the carrot is a root.")
+# Random taps may win: a pick among four: a wrong pick loses, but a lucky first tap can land
+# on the carrot.
+@level("VizirIrav", 27, trick="Whatever holds seeds is a fruit: the tomato, the cucumber and the aubergine are fruits, the carrot is a root.",
+       taps_win=True)
 def build():
     lv = Level("VizirIrav", 27)
     lv.scenery(background("#f1faee", "#dcefd9"))

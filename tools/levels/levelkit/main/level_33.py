@@ -32,7 +32,10 @@ HINT = tr({
 })
 
 
-@level("VizirIrav", 33, trick="Keep opening: the smallest doll of all hides inside the biggest one.")
+# Random taps may win: tapping the dolls open is the answer itself, and random taps keep
+# tapping.
+@level("VizirIrav", 33, trick="Keep opening: the smallest doll of all hides inside the biggest one.",
+       taps_win=True)
 def build():
     lv = Level("VizirIrav", 33)
     lv.scenery(background("#fdf2f8", "#f5d0e6"))

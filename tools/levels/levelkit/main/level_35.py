@@ -43,7 +43,10 @@ def candle(height, color):
             obj("Drip", (0.14, base + height - 0.12), [sprite(shape("ellipse", (0.12, 0.26), fill=color), 3)])]
 
 
-@level("VizirIrav", 35, trick="A candle shrinks as it burns: the shortest has burned the longest, so it was lit first, not the tallest.")
+# Random taps may win: a pick among four candles: a wrong pick loses, but a lucky first tap
+# can be right.
+@level("VizirIrav", 35, trick="A candle shrinks as it burns: the shortest has burned the longest, so it was lit first, not the tallest.",
+       taps_win=True)
 def build():
     lv = Level("VizirIrav", 35)
     lv.scenery(background("#2b2d42", "#6d597a"))

@@ -32,7 +32,10 @@ HINT = tr({
 })
 
 
-@level("VizirIrav", 38, trick="The switch clicks but the lamp is not plugged in: plug it in first, then switch it on.")
+# Random taps may win: two taps on the only two things in the room, the plug and the switch:
+# random taps press both sooner or later.
+@level("VizirIrav", 38, trick="The switch clicks but the lamp is not plugged in: plug it in first, then switch it on.",
+       taps_win=True)
 def build():
     lv = Level("VizirIrav", 38)
     lv.scenery(background("#e9ecef", "#ced4da"))
