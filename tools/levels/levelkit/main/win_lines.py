@@ -605,4 +605,18 @@ WIN_LINES = {
         "ar": "هزّة قوية فهطل المطر!",
         "in": "ज़ोर से हिलाया और बारिश बरस पड़ी!",
     }),
+    44: tr({
+        "en": "Swing first, drop second: the wolf never saw it coming!",
+        "vi": "Đu trước, thả sau: con sói chẳng kịp trở tay!",
+        "es": "Primero el columpio, luego la caída: ¡el lobo ni lo vio venir!",
+        "gm": "Erst schwingen, dann fallen lassen: Das hat der Wolf nicht kommen sehen!",
+        "ita": "Prima l'oscillazione, poi la caduta: il lupo non se l'aspettava!",
+        "jp": "ゆらしてから落とす。オオカミもびっくり！",
+        "kr": "먼저 흔들고, 그다음 떨어뜨리기! 늑대는 꿈에도 몰랐죠!",
+        "ru": "Сначала качнуть, потом уронить: волк такого не ждал!",
+        "fr": "D'abord le balancier, ensuite la chute : le loup ne l'a pas vu venir !",
+        "tr": "Önce salla, sonra bırak: Kurt bunu hiç beklemiyordu!",
+        "ar": "تأرجح أولًا ثم سقوط: لم يتوقعها الذئب أبدًا!",
+        "in": "पहले झुलाओ, फिर गिराओ: भेड़िये को पता ही नहीं चला!",
+    }),
 }
