@@ -619,4 +619,18 @@ WIN_LINES = {
         "ar": "تأرجح أولًا ثم سقوط: لم يتوقعها الذئب أبدًا!",
         "in": "पहले झुलाओ, फिर गिराओ: भेड़िये को पता ही नहीं चला!",
     }),
+    45: tr({
+        "en": "Most of it hung out, so over it went: a balanced meal for the mouse!",
+        "vi": "Phần lớn chìa ra ngoài nên nó rơi xuống: bữa tiệc no nê cho chuột!",
+        "es": "Colgaba casi todo, así que cayó: ¡un banquete para el ratón!",
+        "gm": "Das meiste hing über, also kippte es: ein Festmahl für die Maus!",
+        "ita": "Sporgeva quasi tutto, e giù è andato: un banchetto per il topo!",
+        "jp": "ほとんどはみ出していたから落ちた。ネズミはごちそう！",
+        "kr": "거의 다 삐져나와 있었으니 떨어졌죠. 생쥐의 잔칫날!",
+        "ru": "Свисало больше — вот и упало: пир для мышки!",
+        "fr": "Presque tout dépassait, alors tout est tombé : un festin pour la souris !",
+        "tr": "Çoğu dışarı sarkıyordu, o yüzden düştü: Fareye ziyafet!",
+        "ar": "تدلّى معظمها فسقطت: وليمة للفأر!",
+        "in": "ज़्यादातर हिस्सा बाहर लटका था, तो गिर पड़ा: चूहे की दावत!",
+    }),
 }
