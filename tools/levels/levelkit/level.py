@@ -158,6 +158,8 @@ def collider_boxes(lv):
         sx, sy = sx * s[0], sy * s[1]
         here = path + "/" + node["name"] if path else node["name"]
         for c in node.get("components", []):
+            if c.get("type") not in ("BoxCollider2D", "CircleCollider2D"):
+                continue  # other components' "offset" (a swipe's travel) is no place
             ox, oy = c.get("offset", [0, 0])
             cx, cy = x + ox * sx, y + oy * sy
             if c.get("type") == "BoxCollider2D":
@@ -165,8 +167,6 @@ def collider_boxes(lv):
                 hw, hh = abs(w * sx) / 2, abs(h * sy) / 2
             elif c.get("type") == "CircleCollider2D":
                 hw = hh = abs(c["radius"] * max(abs(sx), abs(sy)))
-            else:
-                continue
             found.append((here, (cx - hw, cx + hw, cy - hh, cy + hh)))
         for child in node.get("children", []):
             walk(child, here, x, y, sx, sy)

@@ -67,6 +67,11 @@ def win_key(mode, number):
 
 
 def win_line(mode, number):
+    """The level's WIN_LINE when its own description has one, else the mode's table entry."""
+    builder = REGISTRY[(mode, number)][0]
+    own = getattr(importlib.import_module(builder.__module__), "WIN_LINE", None)
+    if own is not None:
+        return own
     lines = importlib.import_module("levelkit.%s.win_lines" % PACKAGES[mode]).WIN_LINES
     if number not in lines:
         raise ValueError("%s/%d has no win line" % (mode, number))
