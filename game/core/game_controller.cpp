@@ -55,6 +55,7 @@ float IQIncrementFor(int level, eng::Random& random) {
 void GameController::Reflect(eng::TypeBuilder<GameController>& t) {
     t.Field("levelManager", &GameController::levelManager)
         .Field("timeWaitShowWin", &GameController::timeWaitShowWin)
+        .Field("timeMovePerUnit", &GameController::timeMovePerUnit)
         .Field("randomIndex", &GameController::randomIndex)
         .Method("Clear", &GameController::Clear)
         .Method("Close", &GameController::Close)

@@ -57,6 +57,9 @@ class GameController : public eng::Component {
     /// The level has been won or lost; a second win or loss is ignored.
     bool isLevelDone = false;
     float timeWaitShowWin = 0.5f;
+    /// Seconds a piece takes per world unit when it glides into the place that took it.
+    static constexpr float kDefaultTimeMovePerUnit = 0.1f;
+    float timeMovePerUnit = kDefaultTimeMovePerUnit;
     /// The voice of the next win; a level may set it, else the sound set's default plays.
     std::string endClip;
 

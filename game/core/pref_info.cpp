@@ -100,6 +100,13 @@ void PrefInfo::SetAd(bool active) {
     Store().SetInt("AdEnabled", active ? 1 : 0);
 }
 
+bool PrefInfo::HasShownCannonTutorial() {
+    return Store().HasKey("ShowTutCanon");
+}
+void PrefInfo::SetShownCannonTutorial() {
+    Store().SetInt("ShowTutCanon", 1);
+}
+
 std::string PrefInfo::UnlockedLevelKey(GameMode mode) {
     return "TotalUnlockedLevel_" + std::string(ModeName(mode));
 }

@@ -64,6 +64,10 @@ class PrefInfo {
     static int GetCurrentSkin(int type);
     static void SetCurrentSkin(int id, int type);
 
+    /// The ball cannon's first-run tutorial has been shown (the key's presence says so).
+    static bool HasShownCannonTutorial();
+    static void SetShownCannonTutorial();
+
     static int GetGem();
     static void SetGem(int count);
 

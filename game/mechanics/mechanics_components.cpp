@@ -12,6 +12,7 @@ void RegisterMechanicsComponents() {
     RegisterCountComponents();
     RegisterGestureComponents();
     RegisterRopeComponents();
+    RegisterTriggerComponents();
 }
 
 }  // namespace pondra

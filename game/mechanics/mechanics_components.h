@@ -11,6 +11,7 @@ void RegisterCutComponents();      // cutting and slicing
 void RegisterCountComponents();    // counting and countdowns
 void RegisterGestureComponents();  // hold, shake, swipe, pinch, dials, stretch
 void RegisterRopeComponents();     // ropes and hooks
+void RegisterTriggerComponents();  // triggers, overlaps and position checks
 
 /// All of the above.
 void RegisterMechanicsComponents();
