@@ -13,6 +13,7 @@ void RegisterMechanicsComponents() {
     RegisterGestureComponents();
     RegisterRopeComponents();
     RegisterTriggerComponents();
+    RegisterBallComponents();
 }
 
 }  // namespace pondra

@@ -12,6 +12,7 @@ void RegisterCountComponents();    // counting and countdowns
 void RegisterGestureComponents();  // hold, shake, swipe, pinch, dials, stretch
 void RegisterRopeComponents();     // ropes and hooks
 void RegisterTriggerComponents();  // triggers, overlaps and position checks
+void RegisterBallComponents();     // the ball cannon and the ball levels' markers
 
 /// All of the above.
 void RegisterMechanicsComponents();

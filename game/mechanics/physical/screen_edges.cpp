@@ -24,6 +24,8 @@ eng::BoxCollider2D* MakeEdgeCollider(eng::GameObject& parent, const std::string&
     eng::GameObject* edge = parent.world().CreateObject(name, &parent.transform());
     edge->transform().SetLocalScale(scale);
     edge->transform().SetPosition(position);
+    // The screen does not turn with the mechanic: an aimed cannon keeps its walls upright.
+    edge->transform().SetRotation(0.0f);
     auto* box = edge->AddComponent<eng::BoxCollider2D>();
     box->SetIsTrigger(isTrigger);
     return box;

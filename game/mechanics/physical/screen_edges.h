@@ -22,7 +22,8 @@ struct CameraView {
 CameraView MainCameraView(const eng::World& world);
 
 /// A new child of `parent` named `name` with a unit box collider: local scale `scale` (so
-/// the box is that big under an unscaled parent), world position `position`.
+/// the box is that big under an unscaled parent), world position `position`, upright
+/// whatever the parent's turn.
 eng::BoxCollider2D* MakeEdgeCollider(eng::GameObject& parent, const std::string& name,
                                      eng::Vec3 scale, eng::Vec3 position, bool isTrigger);
 

@@ -1,9 +1,10 @@
 // The half-target finish box.
-#include "game/ui/hud/trigger_finish_box.h"
+#include "game/mechanics/ball/trigger_finish_box.h"
 
 #include "engine/core/game_object.h"
 #include "engine/physics/collider_2d.h"
-#include "game/ui/hud/ball_finish_source.h"
+#include "game/mechanics/ball/ball.h"
+#include "game/mechanics/ball/ball_finish_source.h"
 
 namespace pondra {
 
@@ -17,6 +18,10 @@ void TriggerFinishBox::Awake() {
 }
 
 void TriggerFinishBox::OnTriggerEnter2D(eng::Collider2D& other) {
+    // A cannon's ball reports itself when it decides it has come home (Ball::Meet): the box
+    // and the ball hear their contact in either order, and the ball that fills the box must
+    // be counted by both, not lost against the wall it has just become.
+    if (other.gameObject().GetComponent<Ball>()) return;
     Receive(other.gameObject());
 }
 

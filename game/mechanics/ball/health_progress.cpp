@@ -1,5 +1,5 @@
 // The level progress bar.
-#include "game/ui/hud/health_progress.h"
+#include "game/mechanics/ball/health_progress.h"
 
 #include <algorithm>
 #include <string>
@@ -8,7 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/tween/tween_system.h"
-#include "game/ui/hud/ball_finish_source.h"
+#include "game/mechanics/ball/ball_finish_source.h"
 
 namespace pondra {
 

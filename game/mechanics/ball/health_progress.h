@@ -9,8 +9,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_mesh.h"
 #include "game/core/multicast.h"
+#include "game/mechanics/ball/trigger_finish_box.h"
 #include "game/presentation/color_gradient.h"
-#include "game/ui/hud/trigger_finish_box.h"
 
 namespace pondra {
 

@@ -1,0 +1,26 @@
+// Registration of the ball cannon, its finish box and progress bar, and the ball levels'
+// markers.
+#include "engine/core/registry.h"
+#include "game/mechanics/ball/ball.h"
+#include "game/mechanics/ball/ball_markers.h"
+#include "game/mechanics/ball/ball_pool.h"
+#include "game/mechanics/ball/health_progress.h"
+#include "game/mechanics/ball/trigger_finish_box.h"
+#include "game/mechanics/mechanics_components.h"
+
+namespace pondra {
+
+void RegisterBallComponents() {
+    eng::Registry& r = eng::Registry::Global();
+    r.Register<Ball>("Ball");
+    r.Register<BallPool>("BallPool");
+    r.Register<TriggerFinishBox>("TriggerFinishBox");
+    r.Register<HealthProgress>("HealthProgress");
+    r.Register<HolderBallFinish>("HolderBallFinish");
+    r.Register<BlockBBTan>("BlockBBTan");
+    r.Register<BBTanController>("BBTanController");
+    r.Register<Bullet>("Bullet");
+    r.Register<GunController>("GunController");
+}
+
+}  // namespace pondra
