@@ -14,6 +14,7 @@ void RegisterMechanicsComponents() {
     RegisterRopeComponents();
     RegisterTriggerComponents();
     RegisterBallComponents();
+    RegisterPadComponents();
 }
 
 }  // namespace pondra

@@ -13,6 +13,7 @@ void RegisterGestureComponents();  // hold, shake, swipe, pinch, dials, stretch
 void RegisterRopeComponents();     // ropes and hooks
 void RegisterTriggerComponents();  // triggers, overlaps and position checks
 void RegisterBallComponents();     // the ball cannon and the ball levels' markers
+void RegisterPadComponents();      // the trampoline, spring and moveable pads, platforms
 
 /// All of the above.
 void RegisterMechanicsComponents();
