@@ -15,6 +15,7 @@ void RegisterMechanicsComponents() {
     RegisterTriggerComponents();
     RegisterBallComponents();
     RegisterPadComponents();
+    RegisterBlockComponents();
 }
 
 }  // namespace pondra

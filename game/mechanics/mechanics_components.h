@@ -14,6 +14,7 @@ void RegisterRopeComponents();     // ropes and hooks
 void RegisterTriggerComponents();  // triggers, overlaps and position checks
 void RegisterBallComponents();     // the ball cannon and the ball levels' markers
 void RegisterPadComponents();      // the trampoline, spring and moveable pads, platforms
+void RegisterBlockComponents();    // the common block and the weighing machine
 
 /// All of the above.
 void RegisterMechanicsComponents();
