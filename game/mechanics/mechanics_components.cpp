@@ -16,6 +16,7 @@ void RegisterMechanicsComponents() {
     RegisterBallComponents();
     RegisterPadComponents();
     RegisterBlockComponents();
+    RegisterPortalComponents();
 }
 
 }  // namespace pondra

@@ -15,6 +15,7 @@ void RegisterTriggerComponents();  // triggers, overlaps and position checks
 void RegisterBallComponents();     // the ball cannon and the ball levels' markers
 void RegisterPadComponents();      // the trampoline, spring and moveable pads, platforms
 void RegisterBlockComponents();    // the common block and the weighing machine
+void RegisterPortalComponents();   // teleport portals
 
 /// All of the above.
 void RegisterMechanicsComponents();
