@@ -17,7 +17,7 @@ class BlockTest : public PhysicsLevelWorld {
     /// A block whose fields are set before it wakes, as a template's are.
     Block* MakeBlock(Vec2 at, float mass, Block::GravityType gravity,
                      pondra::BlockMaterial material = pondra::BlockMaterial::Plastic) {
-        eng::GameObject* go = Box("Block", at, "Block", {0.5f, 0.5f});
+        eng::GameObject* go = Rigid("Block", at, "Block", {0.5f, 0.5f});
         Body(go).SetMass(mass);
         go->SetActive(false);
         auto* block = go->AddComponent<Block>();
@@ -118,7 +118,7 @@ class MachineTest : public PhysicsLevelWorld {
         machine->levelMap = level;
         for (float mass : {4.0f, 3.0f, 3.0f}) {
             eng::GameObject* piece =
-                Box("Piece", {-4, 8}, "Untagged", {0.3f, 0.3f}, eng::BodyType2D::Kinematic);
+                Rigid("Piece", {-4, 8}, "Untagged", {0.3f, 0.3f}, eng::BodyType2D::Kinematic);
             Body(piece).SetMass(mass);
             machine->objectList.emplace_back(&Body(piece));
         }
@@ -127,7 +127,7 @@ class MachineTest : public PhysicsLevelWorld {
     }
     /// A block dropped into the machine from above.
     eng::GameObject* Drop(float mass, float x = 0.0f) {
-        eng::GameObject* block = Box("Fruit", {x, -3}, "Block", {0.4f, 0.4f});
+        eng::GameObject* block = Rigid("Fruit", {x, -3}, "Block", {0.4f, 0.4f});
         Body(block).SetMass(mass);
         return block;
     }

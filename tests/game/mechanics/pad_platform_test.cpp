@@ -16,10 +16,10 @@ class PlatformTest : public PhysicsLevelWorld {};
 
 TEST_F(PlatformTest, PatrolsItsWaypointsBackAndForth) {
     eng::GameObject* go =
-        Box("Platform", {-2, 0}, "Untagged", {1, 0.2f}, eng::BodyType2D::Kinematic);
+        Rigid("Platform", {-2, 0}, "Untagged", {1, 0.2f}, eng::BodyType2D::Kinematic);
     eng::GameObject* holder = Object("Way", {0, 0});
-    Object("P1", {0, 0}, &holder->transform());
-    Object("P2", {2, 0}, &holder->transform());
+    Child("P1", {0, 0}, &holder->transform());
+    Child("P2", {2, 0}, &holder->transform());
     auto* platform = go->AddComponent<pondra::MoveablePlatform>();
     platform->wayPointHolder = holder;
     platform->speed = 0.1f;  // units per physics step: 2 units in 20 steps
@@ -39,9 +39,9 @@ TEST_F(PlatformTest, PatrolsItsWaypointsBackAndForth) {
 
 TEST_F(PlatformTest, AHeldPlatformWaitsForActive) {
     eng::GameObject* go =
-        Box("Platform", {-2, 0}, "Untagged", {1, 0.2f}, eng::BodyType2D::Kinematic);
+        Rigid("Platform", {-2, 0}, "Untagged", {1, 0.2f}, eng::BodyType2D::Kinematic);
     eng::GameObject* holder = Object("Way", {0, 0});
-    Object("P1", {2, 0}, &holder->transform());
+    Child("P1", {2, 0}, &holder->transform());
     auto* platform = go->AddComponent<pondra::MoveablePlatform>();
     platform->wayPointHolder = holder;
     platform->speed = 0.1f;
@@ -57,7 +57,7 @@ class PadTest : public PhysicsLevelWorld {};
 
 TEST_F(PadTest, ASpringKicksWhatLandsOnItAndItsPadBobs) {
     eng::GameObject* padBody =
-        Box("Pad", {0, -5}, "Untagged", {2, 0.3f}, eng::BodyType2D::Kinematic);
+        Rigid("Pad", {0, -5}, "Untagged", {2, 0.3f}, eng::BodyType2D::Kinematic);
     auto* moveable = padBody->AddComponent<pondra::MoveablePad>();
     moveable->force = 2000.0f;
     auto* spring = padBody->AddComponent<pondra::SpringPad>();
@@ -80,7 +80,7 @@ TEST_F(PadTest, APadFollowsTheFingerAlongItsTrackAndStopsAtItsEnds) {
     eng::GameObject* a = Object("A", {-2, -3});
     eng::GameObject* b = Object("B", {2, -1});
     eng::GameObject* padBody =
-        Box("Pad", {0, -2}, "Untagged", {1, 0.4f}, eng::BodyType2D::Kinematic);
+        Rigid("Pad", {0, -2}, "Untagged", {1, 0.4f}, eng::BodyType2D::Kinematic);
     auto* moveable = padBody->AddComponent<pondra::MoveablePad>();
     moveable->pointA = a;
     moveable->pointB = b;

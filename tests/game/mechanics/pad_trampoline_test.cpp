@@ -25,7 +25,7 @@ class TrampolineTest : public PhysicsLevelWorld {
         control->totalTime = 3.0f;
         control->bouncyObjectList = {&Body(dog)};
         control->onLose.AddListener([this] { ++losses; });
-        pad = Box("Pad", {0, -5}, "Untagged", {2, 0.3f}, eng::BodyType2D::Kinematic);
+        pad = Rigid("Pad", {0, -5}, "Untagged", {2, 0.3f}, eng::BodyType2D::Kinematic);
         bouncy.ApplyTo(*pad->GetComponent<eng::Collider2D>());
         padControl = pad->AddComponent<pondra::BoucingPad>();
         padControl->bouncyLevelControl = control;

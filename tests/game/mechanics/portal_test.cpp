@@ -103,7 +103,7 @@ TEST_F(PortalTest, OtherTagsPassThrough) {
 
 TEST_F(PortalTest, ABallTouchingThePortalTwiceIsSwallowedOnce) {
     // A second trigger on the portal: the ball enters both at once.
-    eng::GameObject* rim = Object("Rim", {-3, 0}, &entry->transform());
+    eng::GameObject* rim = Child("Rim", {-3, 0}, &entry->transform());
     rim->AddComponent<eng::BoxCollider2D>()->SetIsTrigger(true);
     eng::GameObject* ball = Roll("Ball", {-3, 0}, {0, 0});
     Frames(2);

@@ -28,7 +28,7 @@ class ItemTest : public PhysicsLevelWorld {
     void TearDown() override { pondra::Lv11Controller::Instance = nullptr; }
 
     pondra::ItemActionObj* Item(const std::string& name, Vec2 at, int id) {
-        eng::GameObject* go = Box(name, at, "Block", {0.8f, 0.8f}, eng::BodyType2D::Kinematic);
+        eng::GameObject* go = Rigid(name, at, "Block", {0.8f, 0.8f}, eng::BodyType2D::Kinematic);
         auto* item = go->AddComponent<pondra::ItemActionObj>();
         item->id = id;
         item->targetTrans = target;
@@ -130,7 +130,7 @@ class OverlapSlotTest : public PhysicsLevelWorld {
     void TearDown() override { pondra::TapToMoveToPoint::Instance = nullptr; }
     pondra::TapObject* Piece(Vec2 at, int id) {
         eng::GameObject* go =
-            Box("Piece", at, "Untagged", {0.6f, 0.6f}, eng::BodyType2D::Kinematic);
+            Rigid("Piece", at, "Untagged", {0.6f, 0.6f}, eng::BodyType2D::Kinematic);
         auto* piece = go->AddComponent<pondra::TapObject>();
         piece->id = id;
         piece->actionOnSet.AddListener([this] { ++placed; });
@@ -184,13 +184,14 @@ TEST_F(GroundSensorTest, StandsWhileGroundIsInTheSensorAndNotOnceItLeaves) {
     auto* walker = Object("Cat", {0, 0})->AddComponent<Walker>();
     eng::GameObject* feet = Trigger("Feet", {0, 0}, {1, 0.2f});
     feet->AddComponent<pondra::CheckGroudn>()->control = walker;
-    eng::GameObject* floor = Box("Floor", {0, 0}, "Ground", {4, 0.5f}, eng::BodyType2D::Kinematic);
+    eng::GameObject* floor =
+        Rigid("Floor", {0, 0}, "Ground", {4, 0.5f}, eng::BodyType2D::Kinematic);
     Frames(3);
     EXPECT_TRUE(walker->isGround);
     Body(floor).SetPosition({0, -3});
     Frames(3);
     EXPECT_FALSE(walker->isGround);
-    eng::GameObject* rock = Box("Rock", {0, 0}, "Block", {1, 0.5f}, eng::BodyType2D::Kinematic);
+    eng::GameObject* rock = Rigid("Rock", {0, 0}, "Block", {1, 0.5f}, eng::BodyType2D::Kinematic);
     Frames(3);
     EXPECT_FALSE(walker->isGround);  // only ground counts
     (void)rock;

@@ -25,7 +25,7 @@ class OverlapGameTest : public PhysicsLevelWorld {
     }
     /// A block held still on a spot (kinematic, so only the test moves it).
     eng::GameObject* BlockAt(Vec2 at) {
-        return Box("Block", at, "Block", {0.6f, 0.6f}, eng::BodyType2D::Kinematic);
+        return Rigid("Block", at, "Block", {0.6f, 0.6f}, eng::BodyType2D::Kinematic);
     }
     void MoveBlock(eng::GameObject* block, Vec2 to) { Body(block).SetPosition(to); }
 
@@ -83,7 +83,7 @@ TEST_F(OverlapGameTest, TwoBlocksInASpotNeedTwoExits) {
 }
 
 TEST_F(OverlapGameTest, OtherTagsDoNotCoverASpot) {
-    Box("Ball", {2, 0}, "Ball", {0.6f, 0.6f}, eng::BodyType2D::Kinematic);
+    Rigid("Ball", {2, 0}, "Ball", {0.6f, 0.6f}, eng::BodyType2D::Kinematic);
     Seconds(0.6f);
     EXPECT_EQ(wins, 1);
 }

@@ -24,7 +24,7 @@ class OutOfScreenTest : public PhysicsLevelWorld {
 
 TEST_F(OutOfScreenTest, EdgesLieJustOutsideTheView) {
     eng::GameObject* thing =
-        Box("Paper", {0, 0}, "Untagged", {0.5f, 0.5f}, eng::BodyType2D::Kinematic);
+        Rigid("Paper", {0, 0}, "Untagged", {0.5f, 0.5f}, eng::BodyType2D::Kinematic);
     pondra::CheckOutScreen* watcher = Watch(thing);
     ASSERT_EQ(watcher->listCols.size(), 4u);
     EXPECT_NEAR(watcher->screenSize.x, 5.4f, 1e-3f);
@@ -41,7 +41,7 @@ TEST_F(OutOfScreenTest, EdgesLieJustOutsideTheView) {
 
 TEST_F(OutOfScreenTest, ATouchAtTheTopLeftCornerSendsItUpAndLeftThenActs) {
     eng::GameObject* thing =
-        Box("Paper", {-5.4f, 9.6f}, "Untagged", {0.5f, 0.5f}, eng::BodyType2D::Kinematic);
+        Rigid("Paper", {-5.4f, 9.6f}, "Untagged", {0.5f, 0.5f}, eng::BodyType2D::Kinematic);
     pondra::CheckOutScreen* watcher = Watch(thing);
     watcher->speed = 0.05f;
     Frames(2);
@@ -58,7 +58,7 @@ TEST_F(OutOfScreenTest, ATouchAtTheTopLeftCornerSendsItUpAndLeftThenActs) {
 }
 
 TEST_F(OutOfScreenTest, WithoutAWatchedObjectNoEdgeReports) {
-    Box("Paper", {5.4f, 0}, "Untagged", {0.5f, 0.5f}, eng::BodyType2D::Kinematic);
+    Rigid("Paper", {5.4f, 0}, "Untagged", {0.5f, 0.5f}, eng::BodyType2D::Kinematic);
     auto* watcher = world.CreateObject("Watcher", root)->AddComponent<pondra::CheckOutScreen>();
     Seconds(1.0f);
     EXPECT_FALSE(watcher->isDeactive);
@@ -77,7 +77,7 @@ class InsideGlassTest : public PhysicsLevelWorld {
     }
     /// The object to fit: a 1 by 1 square at `at`, moved only by the test.
     pondra::CheckInsideGlass* Thing(Vec2 at) {
-        eng::GameObject* go = Box("Cake", at, "Untagged", {1, 1}, eng::BodyType2D::Kinematic);
+        eng::GameObject* go = Rigid("Cake", at, "Untagged", {1, 1}, eng::BodyType2D::Kinematic);
         go->AddComponent<eng::PolygonCollider2D>()->SetIsTrigger(true);
         target = Object("Plate", {0, -5});
         auto* check = go->AddComponent<pondra::CheckInsideGlass>();

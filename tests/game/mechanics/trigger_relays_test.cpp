@@ -28,7 +28,7 @@ class RelayTagTest : public PhysicsLevelWorld, public ::testing::WithParamInterf
         const std::string relay = c.relay;
         const bool solid = relay == "CollisionActionAll";
         eng::GameObject* spot =
-            solid ? Solid("Spot", {0, 0}, {4, 1}) : Trigger("Spot", {0, 0}, {4, 1});
+            solid ? Box("Spot", {0, 0}, {4, 1}) : Trigger("Spot", {0, 0}, {4, 1});
         int runs = 0;
         auto count = [&runs] { ++runs; };
         if (relay == "TriggerAction") {
@@ -48,7 +48,7 @@ class RelayTagTest : public PhysicsLevelWorld, public ::testing::WithParamInterf
         } else {
             spot->AddComponent<pondra::FinishLineObj>();
         }
-        eng::GameObject* thing = Box("Thing", {0, 3}, c.tag, {0.5f, 0.5f});
+        eng::GameObject* thing = Rigid("Thing", {0, 3}, c.tag, {0.5f, 0.5f});
         auto* piece = thing->AddComponent<pondra::TapObject>();
         piece->actionOnSet.AddListener(count);
         Seconds(1.5f);  // it falls onto (or through) the spot
@@ -100,7 +100,8 @@ TEST_F(RelayTest, ASpecialRelayConfirmsADraggedPieceWhateverItsTag) {
     relay->isSpecial = true;
     int runs = 0;
     relay->action.AddListener([&] { ++runs; });
-    eng::GameObject* egg = Box("Egg", {0, 0}, "Untagged", {0.5f, 0.5f}, eng::BodyType2D::Kinematic);
+    eng::GameObject* egg =
+        Rigid("Egg", {0, 0}, "Untagged", {0.5f, 0.5f}, eng::BodyType2D::Kinematic);
     auto* piece = egg->AddComponent<pondra::DragableObj>();
     Frames(2);
     EXPECT_EQ(runs, 0);            // not its tag
