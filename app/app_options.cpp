@@ -68,12 +68,18 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out,
                 error = "--size needs <width>x<height> between 64 and 8192, got \"" + text + "\"";
         } else if (a == "--offscreen")
             out.offscreen = true;
+        else if (a == "--watch")
+            out.watch = true;
         else
             rest.push_back(a);
         if (!ok) return false;
     }
     if (out.frames < -1 || out.frames == 0) {
         error = "--frames must be at least 1";
+        return false;
+    }
+    if (out.watch && out.level.empty()) {
+        error = "--watch needs the --level to watch";
         return false;
     }
     return true;

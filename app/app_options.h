@@ -21,6 +21,7 @@ struct AppOptions {
     int width = 0;    // --size <w>x<h>: the picture (headless) or window size; 0 = default
     int height = 0;
     bool offscreen = false;
+    bool watch = false;  // --watch: reload the --level when its template is saved
 };
 
 /// Reads `args` (without the program name) into `out`; false with `error` on a bad option.

@@ -1,4 +1,4 @@
-// pondra: the desktop game. Options: --level <mode>/<n>, --lang <code>, --store <file>,
+// pondra: the desktop game. Options: --level <mode>/<n> [--watch], --lang <code>, --store <file>,
 // --seed <n>, --content <dir>, --scene <name> (a bare engine scene such as Playground),
 // --replay <file>, and --offscreen --frames <n> --screenshot <file.png> for a headless run.
 // Services: --ads local|none, --ad-fill-delay <s>, --ad-no-fill, --purchases local|none, and
@@ -15,6 +15,7 @@
 #include "engine/platform/engine_components.h"
 #include "engine/platform/host.h"
 #include "game/game_start.h"
+#include "game/levels/level_watch.h"
 #include "game/services/game_services.h"
 #include "game/services/service_preview.h"
 
@@ -73,6 +74,12 @@ int Run(const pondra_app::AppOptions& o, const ServiceOptions& services) {
         if (!pondra::StartGame(*host, game, error)) {
             std::cerr << "pondra: " << error << "\n";
             return 1;
+        }
+        if (o.watch) {
+            int level = 0;
+            pondra::GameMode mode = pondra::GameMode::VizirIrav;
+            pondra::ParseLevelArgument(o.level, level, mode, error);  // StartGame accepted it
+            pondra::WatchLevel(host->world(), level, mode);
         }
         // Before the main scene loads, so its services see the choice.
         if (services.given)

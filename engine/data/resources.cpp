@@ -53,6 +53,9 @@ TemplateSource::Found Resources::FindNested(std::string_view resourcePath,
     // that a template leading back to it is still seen as a cycle.
     bool pushed = loading_.empty() || loading_.back() != outerKey;
     if (pushed) loading_.push_back(outerKey);
+    std::vector<std::string>& asked = nested_[outerKey];
+    if (std::find(asked.begin(), asked.end(), resourcePath) == asked.end())
+        asked.emplace_back(resourcePath);
     Attempt attempt = Fetch(resourcePath);
     if (pushed) loading_.pop_back();
     TemplateSource::Found found;
@@ -147,6 +150,8 @@ Resources::Attempt Resources::BuildFile(const std::filesystem::path& file, const
     Attempt attempt;
     const std::string name = DisplayName(file);
     std::string text;
+    files_[key] = file;
+    nested_[key].clear();
     if (!ReadTextFile(file, name, text, attempt.errors)) return attempt;
     ++parseCount_;
     std::optional<Json> document = ParseJsonText(text, name, attempt.errors);
@@ -219,6 +224,27 @@ void Resources::Clear() {
     for (auto& [path, prototype] : cache_)
         if (prototype) world_.DestroyImmediate(prototype.get());
     cache_.clear();
+}
+
+std::vector<std::string> Resources::Dependencies(std::string_view resourcePath) const {
+    std::vector<std::string> found;
+    std::vector<std::string> stack{std::string(resourcePath)};
+    while (!stack.empty()) {
+        std::string key = std::move(stack.back());
+        stack.pop_back();
+        if (std::find(found.begin(), found.end(), key) != found.end()) continue;
+        found.push_back(key);
+        if (auto it = nested_.find(key); it != nested_.end())
+            for (auto n = it->second.rbegin(); n != it->second.rend(); ++n) stack.push_back(*n);
+    }
+    return found;
+}
+
+std::vector<std::filesystem::path> Resources::SourceFiles(std::string_view resourcePath) const {
+    std::vector<std::filesystem::path> files;
+    for (const std::string& key : Dependencies(resourcePath))
+        if (auto it = files_.find(key); it != files_.end()) files.push_back(it->second);
+    return files;
 }
 
 // ----- Scene loads ---------------------------------------------------------------------------

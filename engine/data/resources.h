@@ -70,6 +70,11 @@ class Resources : public WorldSystem {
     /// Drops one kept template, or all, destroying their prototypes (for reloading content).
     void Forget(std::string_view resourcePath);
     void Clear();
+    /// The files the template was last built from: its own, then those of the prefabs it
+    /// copies, theirs included, each once. Empty before it was first loaded.
+    std::vector<std::filesystem::path> SourceFiles(std::string_view resourcePath) const;
+    /// The template and every prefab it copies, by resource path, itself first.
+    std::vector<std::string> Dependencies(std::string_view resourcePath) const;
 
     void OnFrameEnd(World& world) override;
 
@@ -95,6 +100,9 @@ class Resources : public WorldSystem {
     World& world_;
     std::filesystem::path contentRoot_;
     std::unordered_map<std::string, Ref<GameObject>> cache_;
+    /// What each template was last built from: its file and the prefabs it asked for.
+    std::unordered_map<std::string, std::filesystem::path> files_;
+    std::unordered_map<std::string, std::vector<std::string>> nested_;
     std::vector<std::string> loading_;  // templates being built, outermost first
     std::deque<std::shared_ptr<SceneLoad>> sceneLoads_;
     size_t objectsPerFrame_ = 64;
