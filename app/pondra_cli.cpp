@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,12 @@
 #include "engine/data/content_root.h"
 #include "engine/data/content_validation.h"
 #include "engine/platform/engine_components.h"
+#include "engine/text/font_library.h"
 #include "game/game_start.h"
 #include "game/level_runner.h"
 #include "game/level_runner_naming.h"
+#include "game/level_runner_shots.h"
+#include "game/level_runner_soundness.h"
 #include "game/levels/level_catalogue.h"
 
 namespace {
@@ -139,10 +143,33 @@ int NameReplayCommand(const Options& options) {
     return naming.faithful() ? 0 : 1;
 }
 
-/// Replays every level's solution; one line a level, then "N passed, N failed".
+/// Checks every level (its solution, wrong try, waiting, random taps, state hash); one line
+/// a level, then "N passed, N failed".
 int Solutions(const Options& options) {
+    std::string dir;
+    std::vector<std::string> only;
+    pondra::SoundnessOptions check;
+    // Until every level ships its wrong try, catalogue entry and state hash, the whole check
+    // is asked for with --sound; without it only the solutions are played.
+    check.everyRule = false;
+    for (size_t i = 0; i < options.args.size(); ++i) {
+        const std::string& a = options.args[i];
+        if (a == "--sound") {
+            check.everyRule = true;
+        } else if (a == "--rehash") {
+            check.rehash = true;
+        } else if (a == "--only" && i + 1 < options.args.size()) {
+            only.push_back(options.args[++i]);
+        } else if (dir.empty() && !a.starts_with("--")) {
+            dir = a;
+        } else {
+            std::cerr << "usage: pondra-cli solutions [<content dir>] [--only <mode>[/<n>]] "
+                         "[--sound] [--rehash]\n";
+            return 2;
+        }
+    }
     eng::ContentSearch search;
-    search.flag = options.args.empty() ? std::string() : options.args[0];
+    search.flag = dir;
     search.executable = options.executable;
     search.sourceDir = PONDRA_SOURCE_DIR;
     std::filesystem::path root = eng::FindContentRoot(search);
@@ -150,50 +177,110 @@ int Solutions(const Options& options) {
         std::cerr << "pondra-cli: no content folder with levels found\n";
         return 2;
     }
-    std::vector<std::pair<std::string, std::filesystem::path>> levels;  // "<mode>/<n>", template
+    check.contentRoot = root;
+    std::vector<std::pair<std::string, int>> levels;  // mode folder, number
     for (const auto& modeDir : std::filesystem::directory_iterator(root / "levels")) {
         if (!modeDir.is_directory()) continue;
         for (const auto& file : std::filesystem::directory_iterator(modeDir.path())) {
             std::string stem = file.path().stem().string();
-            if (file.path().extension() != ".json" || stem.rfind("Level ", 0) != 0) continue;
-            levels.emplace_back(modeDir.path().filename().string() + "/" + stem.substr(6),
-                                file.path());
+            if (file.path().extension() != ".json" || !stem.starts_with("Level ")) continue;
+            levels.emplace_back(modeDir.path().filename().string(), std::atoi(stem.c_str() + 6));
         }
     }
-    std::sort(levels.begin(), levels.end(), [](const auto& a, const auto& b) {
-        auto key = [](const std::string& s) {
-            size_t slash = s.find('/');
-            return std::make_pair(s.substr(0, slash), std::atoi(s.c_str() + slash + 1));
-        };
-        return key(a.first) < key(b.first);
-    });
+    std::sort(levels.begin(), levels.end());
+    auto wanted = [&](const std::string& mode, int n) {
+        if (only.empty()) return true;
+        return std::any_of(only.begin(), only.end(), [&](const std::string& o) {
+            return o == mode || o == mode + "/" + std::to_string(n);
+        });
+    };
     int passed = 0, failed = 0;
-    for (const auto& [name, file] : levels) {
-        pondra::LevelRunOptions run;
+    std::map<std::string, pondra::LevelCatalogue> catalogues;
+    for (const auto& [modeName, n] : levels) {
+        if (!wanted(modeName, n)) continue;
+        const std::string name = modeName + "/" + std::to_string(n);
+        pondra::GameMode mode = pondra::GameMode::VizirIrav;
+        int number = 0;
         std::string error;
-        size_t slash = name.find('/');
-        std::filesystem::path solution = root / "solutions" / name.substr(0, slash) /
-                                         ("Level " + name.substr(slash + 1) + ".replay");
-        bool ok = false;
-        std::string detail;
-        if (!pondra::ParseLevelArgument(name, run.level, run.mode, error)) {
-            detail = error;
-        } else if (!std::filesystem::exists(solution)) {
-            detail = "no solution (" + solution.string() + ")";
-        } else {
-            run.replayPath = solution;
-            run.contentRoot = root;
-            pondra::LevelRunResult result = pondra::RunLevel(run);
-            ok = result.won();
-            detail = std::string(pondra::OutcomeName(result.outcome)) + " after " +
-                     std::to_string(result.frames) + " frames" +
-                     (result.error.empty() ? "" : ": " + result.error);
+        if (!pondra::ParseLevelArgument(name, number, mode, error)) {
+            ++failed;
+            std::cout << "FAIL " << name << "  " << error << "\n";
+            continue;
         }
-        (ok ? passed : failed)++;
-        std::cout << (ok ? "PASS " : "FAIL ") << name << "  " << detail << "\n";
+        if (!catalogues.contains(modeName)) {
+            std::vector<eng::LoadError> problems;
+            catalogues[modeName] = pondra::LoadLevelCatalogue(root, modeName, problems);
+            for (const auto& p : problems) std::cerr << p.ToString() << "\n";
+        }
+        pondra::SoundnessReport report =
+            pondra::CheckLevelSoundness(mode, number, check, catalogues[modeName]);
+        (report.ok() ? passed : failed)++;
+        std::cout << (report.ok() ? "PASS " : "FAIL ") << name << "  " << report.Summary() << "\n";
     }
     std::cout << passed << " passed, " << failed << " failed\n";
     return failed == 0 ? 0 : 1;
+}
+
+/// Writes one contact sheet per mode: each level's first frame, the middle of its solution
+/// and its win.
+int Shots(const Options& options) {
+    pondra_app::AppOptions o;
+    std::vector<std::string> rest;
+    std::string error;
+    std::filesystem::path out = "docs/levels";
+    bool ok = pondra_app::ParseAppOptions(options.args, o, rest, error);
+    for (size_t i = 0; ok && i < rest.size(); ++i)
+        if (rest[i] == "--out" && i + 1 < rest.size()) {
+            out = rest[i + 1];
+            rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i),
+                       rest.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+            --i;
+        }
+    std::vector<pondra::GameMode> modes;
+    pondra::GameMode mode = pondra::GameMode::VizirIrav;
+    if (ok && rest.size() == 1 && pondra::ModeFromName(rest[0], mode)) modes.push_back(mode);
+    if (!ok || rest.size() > 1 || (rest.size() == 1 && modes.empty())) {
+        std::cerr << "usage: pondra-cli shots [<mode>] [--out <dir>] [--size <w>x<h>] "
+                     "[--content <dir>]\n";
+        if (!error.empty()) std::cerr << "pondra-cli: " << error << "\n";
+        return 2;
+    }
+    eng::ContentSearch search;
+    search.flag = o.content;
+    search.executable = options.executable;
+    search.sourceDir = PONDRA_SOURCE_DIR;
+    pondra::ShotsOptions shots;
+    shots.contentRoot = eng::FindContentRoot(search);
+    if (shots.contentRoot.empty()) {
+        std::cerr << "pondra-cli: no content folder found\n";
+        return 2;
+    }
+    if (o.width > 0) {
+        shots.width = o.width;
+        shots.height = o.height;
+    }
+    if (modes.empty())
+        for (int m = 0; m < pondra::kGameModeCount; ++m)
+            if (!pondra::LevelsOf(shots.contentRoot, static_cast<pondra::GameMode>(m)).empty())
+                modes.push_back(static_cast<pondra::GameMode>(m));
+    std::error_code ec;
+    std::filesystem::create_directories(out, ec);
+    eng::FontLibrary fonts;
+    int failures = 0;
+    for (pondra::GameMode m : modes) {
+        std::vector<std::string> problems;
+        eng::PixelImage sheet = pondra::LevelContactSheet(m, pondra::LevelsOf(shots.contentRoot, m),
+                                                          shots, fonts, problems);
+        const std::filesystem::path file = out / (std::string(pondra::ModeName(m)) + ".png");
+        if (!sheet.SavePng(file.string())) {
+            std::cerr << "pondra-cli: cannot write " << file << "\n";
+            return 1;
+        }
+        std::cout << file.string() << "\n";
+        for (const std::string& p : problems) std::cerr << "  " << p << "\n";
+        failures += static_cast<int>(problems.size());
+    }
+    return failures == 0 ? 0 : 1;
 }
 
 struct Command {
@@ -209,7 +296,15 @@ constexpr Command kCommands[] = {
      "play <mode>/<n> [--replay <file>] [--frames <n>] [--screenshot <file.png>] [--size <w>x<h>] "
      "[--ads local|none] [--seed <n>]   play one level headless; exit 0 on a win",
      Play},
-    {"solutions", "solutions [<dir>]  replay every level's solution, one line a level", Solutions},
+    {"solutions",
+     "solutions [<dir>] [--only <mode>[/<n>]] [--sound] [--rehash]   play every level's solution; "
+     "with --sound also: it wins cleanly and ends as stored, its wrong try, waiting and random "
+     "taps do not win",
+     Solutions},
+    {"shots",
+     "shots [<mode>] [--out <dir>] [--size <w>x<h>]   a contact sheet per mode: each level's "
+     "first frame, the middle of its solution and its win (docs/levels/<mode>.png)",
+     Shots},
     {"name-replay",
      "name-replay <mode>/<n> <recorded.replay> <named.replay>   rewrite a recording with the "
      "names of the objects its presses land on",

@@ -1,10 +1,13 @@
 // Playing one level headless, from a fresh start of the game to its win or loss.
 #include "game/level_runner.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/input/input_system.h"
+#include "engine/render/render_system.h"
 #include "game/core/game_controller.h"
 #include "game/core/level_map.h"
 #include "game/game_start.h"
@@ -122,15 +125,32 @@ LevelRunResult RunLevel(const LevelRunOptions& options) {
     };
 
     result.outcome = LevelOutcome::Timeout;
+    // What the level logs while it plays is part of its result; it still reaches the log.
+    eng::Log::Sink previous = eng::Log::SetSink({});
+    eng::Log::SetSink([&](eng::LogLevel level, std::string_view line) {
+        if (level >= eng::LogLevel::Warning) result.warnings.emplace_back(line);
+        if (previous)
+            previous(level, line);
+        else
+            eng::Log::WriteToStderr(level, line);
+    });
     if (options.beforeFrame) options.beforeFrame(*host);
     int played = 0;
+    std::vector<std::pair<size_t, eng::PixelImage>> captured;  // index into captureAt
+    auto capture = [&](int frame) {
+        for (size_t i = 0; i < options.captureAt.size(); ++i)
+            if (options.captureAt[i] == frame) captured.emplace_back(i, host->render().Capture());
+    };
     result.frames = host->RunHeadless(options.maxFrames, [&] {
         ++played;
         if (played == options.screenshotFrame) shoot();
+        capture(played);
         GameController* now = GameController::Instance.get();
         if (!now) return true;
         if (now->winCount > winsBefore) {
             result.outcome = LevelOutcome::Won;
+            if (LevelMap* level = now->currentLevelMap(); level && level->content)
+                result.stateHash = host->world().StateHash(*level->content);
             return true;
         }
         // A wrong answer loses (the root finishes without a win, the controller's loss
@@ -142,6 +162,11 @@ LevelRunResult RunLevel(const LevelRunOptions& options) {
         if (!lost && options.beforeFrame) options.beforeFrame(*host);
         return lost;
     });
+    capture(-1);
+    std::stable_sort(captured.begin(), captured.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [index, picture] : captured) result.captures.push_back(std::move(picture));
+    eng::Log::SetSink(std::move(previous));
     if (!GameController::Instance) result.error = "the game controller went away";
     if (options.record) result.recording = host->input().StopRecording();
     // A named line whose object is missing is a broken replay, whatever became of the level.

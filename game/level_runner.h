@@ -10,8 +10,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/input/replay.h"
+#include "engine/render/pixel_image.h"
 #include "engine/platform/desktop_window.h"  // before host.h, which needs it complete
 #include "engine/platform/host.h"
 #include "game/core/game_mode.h"
@@ -44,6 +46,9 @@ struct LevelRunOptions {
     /// Empty: found the usual way (see eng::FindContentRoot).
     std::filesystem::path contentRoot;
     std::string lang = "en";
+    /// Pictures of these frames into the result, in this order: counted from the moment the
+    /// level is live (1 is its first frame); -1 is the last frame of the run.
+    std::vector<int> captureAt;
     /// Record the input the level takes in (in pixels, as F5 would) into the result.
     bool record = false;
     /// Called before each frame from the moment the level is live (the replay's next frame
@@ -71,6 +76,13 @@ struct LevelRunResult {
     std::string error;
     /// With `record`: the input from the moment the level was live to the last frame.
     eng::Replay recording;
+    /// The pictures asked for with captureAt (a frame the run never reached has none).
+    std::vector<eng::PixelImage> captures;
+    /// The warnings and errors logged while the level was live.
+    std::vector<std::string> warnings;
+    /// The level's objects (names, active flags, poses) on the last frame, hashed; 0 when
+    /// the level was gone by then.
+    uint64_t stateHash = 0;
     bool won() const { return outcome == LevelOutcome::Won; }
 };
 

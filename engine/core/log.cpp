@@ -47,6 +47,10 @@ void Log::Write(LogLevel level, std::string_view line) {
         CurrentSink()(level, line);
         return;
     }
+    WriteToStderr(level, line);
+}
+
+void Log::WriteToStderr(LogLevel level, std::string_view line) {
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
 }
 

@@ -17,6 +17,8 @@ class Log {
     static void Write(LogLevel level, std::string_view line);
     /// Replaces the sink; an empty sink restores stderr. Returns the previous one.
     static Sink SetSink(Sink sink);
+    /// Where a line goes without a sink: stderr, with its level in front.
+    static void WriteToStderr(LogLevel level, std::string_view line);
     /// Lines below this level are dropped (default Info; PONDRA_LOG=debug lowers it).
     static void SetMinimumLevel(LogLevel level);
     static LogLevel MinimumLevel();

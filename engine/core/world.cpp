@@ -446,12 +446,19 @@ void World::SetApplicationPause(bool paused) {
 // ----- State hash -----------------------------------------------------------------------
 
 uint64_t World::StateHash() const {
+    return HashTrees(std::vector<const GameObject*>(roots_.rbegin(), roots_.rend()));
+}
+
+uint64_t World::StateHash(const GameObject& root) const {
+    return HashTrees({&root});
+}
+
+uint64_t World::HashTrees(std::vector<const GameObject*> stack) {
     uint64_t h = 1469598103934665603ULL;
     auto mix = [&h](const void* data, size_t len) {
         auto* p = static_cast<const unsigned char*>(data);
         for (size_t i = 0; i < len; ++i) h = (h ^ p[i]) * 1099511628211ULL;
     };
-    std::vector<const GameObject*> stack(roots_.rbegin(), roots_.rend());
     while (!stack.empty()) {
         const GameObject* g = stack.back();
         stack.pop_back();

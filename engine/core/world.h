@@ -113,6 +113,8 @@ class World {
     uint64_t deathCount() const { return deaths_; }
     /// A hash of every live object's name, active flag and pose: equal runs hash equal.
     uint64_t StateHash() const;
+    /// The same for `root` and the objects below it.
+    uint64_t StateHash(const GameObject& root) const;
 
     // Internal hooks used by GameObject, Component and Transform.
     void OnReparentBegin(GameObject& object);
@@ -131,6 +133,7 @@ class World {
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& c);
     void CompactLoopLists();
+    static uint64_t HashTrees(std::vector<const GameObject*> stack);
     void CloneTree(GameObject& src, Transform* parent, RemapTable& table,
                    std::vector<Component*>& made, GameObject*& root);
 

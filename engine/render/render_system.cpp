@@ -112,4 +112,9 @@ bool RenderSystem::Screenshot(const std::string& path) {
     return backend_->SavePng(path);
 }
 
+PixelImage RenderSystem::Capture() {
+    RenderFrame();
+    return backend_->ReadPixels();
+}
+
 }  // namespace eng

@@ -43,6 +43,8 @@ class RenderSystem : public WorldSystem {
     void RenderFrame();
     /// Renders the world as it is now and writes the picture to a PNG file.
     bool Screenshot(const std::string& path);
+    /// Renders the world as it is now and reads the picture back.
+    PixelImage Capture();
 
     /// The enabled cameras in drawing order.
     std::vector<Camera*> CollectCameras() const;

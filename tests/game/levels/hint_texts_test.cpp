@@ -1,10 +1,12 @@
-// Every shipped level whose hint is a text has that text in each of the twelve languages:
-// a missing one would show the player the raw key instead of the hint they paid for.
+// Every shipped level's hint is ready to show: a text in each of the twelve languages (a
+// missing one would show the player the raw key instead of the hint they paid for), or, for
+// the emoji levels and any other whose hint is a picture, a picture that can be drawn.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "engine/data/json_text.h"
 #include "engine/i18n/interface_languages.h"
 #include "engine/i18n/localization.h"
+#include "engine/render/sprite.h"
 #include "game/core/game_mode.h"
 #include "game/core/vizir_irav_level_map.h"
 #include "tests/game/levels/content_files.h"
@@ -37,9 +40,10 @@ const std::map<std::string, std::unique_ptr<eng::Localization>>& Texts() {
     return texts;
 }
 
-/// The hint presentation the level root of `file` asks for; Text when the template leaves it
-/// out, as the level root's own default is.
-bool ReadHintType(const fs::path& file, pondra::HintType& type, std::string& problem) {
+/// The hint presentation the level root of `file` asks for (Text when the template leaves it
+/// out, as the level root's own default is) and the picture it names, if any.
+bool ReadHintType(const fs::path& file, pondra::HintType& type, std::optional<eng::Json>& picture,
+                  std::string& problem) {
     std::vector<eng::LoadError> errors;
     std::string text;
     if (!eng::ReadTextFile(file, file.filename().string(), text, errors)) {
@@ -54,6 +58,7 @@ bool ReadHintType(const fs::path& file, pondra::HintType& type, std::string& pro
     for (const auto& component : (*json)["root"].value("components", eng::Json::array())) {
         if (component.value("type", "") != "VizirIravLevelMap") continue;
         type = pondra::HintType::Text;
+        if (component.contains("hintSprite")) picture = component["hintSprite"];
         if (!component.contains("hintType")) return true;
         const eng::Json& value = component["hintType"];
         if (value.is_string() && eng::EnumFromName(value.get<std::string>(), type)) return true;
@@ -68,20 +73,32 @@ bool ReadHintType(const fs::path& file, pondra::HintType& type, std::string& pro
     return false;
 }
 
-class LevelHintText : public ::testing::TestWithParam<ContentFile> {};
+class LevelHint : public ::testing::TestWithParam<ContentFile> {};
 
-TEST_P(LevelHintText, IsInEveryLanguage) {
+TEST_P(LevelHint, IsATextInEveryLanguageOrAPicture) {
     const ContentFile& level = GetParam();
     ASSERT_EQ(level.stem.rfind("Level ", 0), 0u) << level.file;
     const int number = std::stoi(level.stem.substr(6));
     pondra::GameMode mode = pondra::GameMode::VizirIrav;
     ASSERT_TRUE(pondra::ModeFromName(level.mode, mode)) << "unknown mode folder " << level.mode;
     pondra::HintType type = pondra::HintType::Text;
+    std::optional<eng::Json> picture;
     std::string problem;
-    ASSERT_TRUE(ReadHintType(level.file, type, problem)) << level.file << " " << problem;
+    ASSERT_TRUE(ReadHintType(level.file, type, picture, problem)) << level.file << " " << problem;
 
+    if (mode == pondra::GameMode::emoji)
+        EXPECT_EQ(type, pondra::HintType::Image) << "an emoji level's hint is a picture";
+    if (type == pondra::HintType::Image) {
+        ASSERT_TRUE(picture) << level.file << ": the hint is a picture, but hintSprite is not set";
+        std::string error;
+        eng::SpritePtr sprite = eng::SpriteLibrary::Global().FromJson(*picture, &error);
+        ASSERT_TRUE(sprite) << level.file << ": hintSprite " << picture->dump() << ": " << error;
+        EXPECT_TRUE(sprite->ok()) << level.file << ": " << sprite->error();
+        EXPECT_GT(sprite->pixelWidth() * sprite->pixelHeight(), 16 * 16) << "too small to read";
+        return;
+    }
     const std::string key = pondra::VizirIravLevelMap::HintKey(type, mode, number);
-    if (key.empty()) GTEST_SKIP() << "a picture, a scripted hint or none: no text to look up";
+    if (key.empty()) GTEST_SKIP() << "a scripted hint or none: no text to look up";
     ASSERT_EQ(Texts().size(), eng::InterfaceLanguages().size()) << "a language file is missing";
     for (const auto& [code, texts] : Texts()) {
         EXPECT_TRUE(texts->Has(key)) << code << " lacks " << key;
@@ -91,7 +108,7 @@ TEST_P(LevelHintText, IsInEveryLanguage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, LevelHintText,
+INSTANTIATE_TEST_SUITE_P(Content, LevelHint,
                          ::testing::ValuesIn(level_content::Under(kContent / "levels", ".json")),
                          [](const auto& info) { return level_content::TestName(info.param); });
 

@@ -3,11 +3,6 @@
 #include "game/levels/level_watch.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/platform/load_error_panel.h"
 #include "engine/ui/text.h"
@@ -15,30 +10,20 @@
 #include "game/core/level_manager.h"
 #include "game/core/level_map.h"
 #include "game/game_start.h"
+#include "tests/game/levels/content_copy.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class LevelWatchTest : public ::testing::Test {
   protected:
     void SetUp() override {
         // The level is edited, so the game runs on a copy of the content.
-        base = fs::temp_directory_path() / ("pondra-watch-" + std::to_string(::getpid()));
-        fs::remove_all(base);
-        fs::create_directories(base);
-        fs::copy(fs::path(PONDRA_SOURCE_DIR) / "content", base / "content",
-                 fs::copy_options::recursive);
-        level = base / "content/levels/VizirIrav/Level 1.json";
-        std::ifstream in(level);
-        std::ostringstream text;
-        text << in.rdbuf();
-        original = text.str();
+        original = content.Read(kLevel);
 
         eng::HostOptions options;
         options.offscreen = true;
         options.audio = false;
-        options.contentRoot = base / "content";
+        options.contentRoot = content.root();
         std::string error;
         host = eng::Host::Create(options, error);
         ASSERT_TRUE(host) << error;
@@ -50,10 +35,7 @@ class LevelWatchTest : public ::testing::Test {
         pondra::WatchLevel(host->world(), 1, pondra::GameMode::VizirIrav);
         ASSERT_TRUE(RunUntilLive(1800));
     }
-    void TearDown() override {
-        host.reset();
-        fs::remove_all(base);
-    }
+    void TearDown() override { host.reset(); }
 
     bool RunUntilLive(int frames) {
         host->RunHeadless(frames, [] { return Live() != nullptr; });
@@ -64,18 +46,6 @@ class LevelWatchTest : public ::testing::Test {
         pondra::LevelMap* map = game ? game->currentLevelMap() : nullptr;
         return map && map->content && game->canTap ? map : nullptr;
     }
-    /// Saves the level with `from` replaced by `to`, a moment after the last save.
-    void Save(const std::string& text) {
-        std::ofstream(level, std::ios::trunc) << text;
-        fs::last_write_time(level, fs::last_write_time(level) + std::chrono::seconds(++saves));
-    }
-    std::string Edited(const std::string& from, const std::string& to) {
-        std::string text = original;
-        const size_t at = text.find(from);
-        EXPECT_NE(at, std::string::npos) << from;
-        if (at != std::string::npos) text.replace(at, from.size(), to);
-        return text;
-    }
     float EagleX() {
         return Live()->content->transform().Find("Dynamic/Quiz/Answer0")->localPosition().x;
     }
@@ -85,16 +55,16 @@ class LevelWatchTest : public ::testing::Test {
         return panel && panel->activeSelf();
     }
 
-    fs::path base, level;
+    static constexpr const char* kLevel = "levels/VizirIrav/Level 1.json";
+    level_content::ContentCopy content;
     std::string original;
     std::unique_ptr<eng::Host> host;
-    int saves = 0;
 };
 
 TEST_F(LevelWatchTest, ASaveReplaysTheLevelWithTheChange) {
     const int loads = Loads();
     EXPECT_FLOAT_EQ(EagleX(), -1.3f);
-    Save(Edited("[-1.3, 0.45]", "[-1.0, 0.45]"));
+    content.Edit(kLevel, "[-1.3, 0.45]", "[-1.0, 0.45]");
     host->RunHeadless(30);
     ASSERT_TRUE(RunUntilLive(600));
     EXPECT_EQ(Loads(), loads + 1);
@@ -104,7 +74,7 @@ TEST_F(LevelWatchTest, ASaveReplaysTheLevelWithTheChange) {
 
 TEST_F(LevelWatchTest, ABrokenSaveShowsWhyAndKeepsTheLastGoodLevel) {
     const int loads = Loads();
-    Save(Edited("\"type\": \"SubmitLevel91\"", "\"type\": \"SubmitLevel9\""));
+    content.Edit(kLevel, "\"type\": \"SubmitLevel91\"", "\"type\": \"SubmitLevel9\"");
     host->RunHeadless(30);
     ASSERT_TRUE(PanelShown());
     const std::string shown =
@@ -118,7 +88,7 @@ TEST_F(LevelWatchTest, ABrokenSaveShowsWhyAndKeepsTheLastGoodLevel) {
     EXPECT_NE(Live(), nullptr) << "the level plays on as it was";
     EXPECT_EQ(Loads(), loads);
 
-    Save(original);
+    content.Save(kLevel, original);
     host->RunHeadless(30);
     EXPECT_TRUE(RunUntilLive(600));
     EXPECT_FALSE(PanelShown());
