@@ -15,7 +15,7 @@
 #include "engine/platform/engine_components.h"
 #include "engine/platform/host.h"
 #include "game/game_start.h"
-#include "game/levels/level_watch.h"
+#include "game/level_watch.h"
 #include "game/services/game_services.h"
 #include "game/services/service_preview.h"
 

@@ -26,11 +26,13 @@ uint64_t LevelSeed(GameMode mode, int level) {
 }
 
 eng::Replay RandomTapsAndDrags(uint64_t seed, int gestures) {
+    // Below the HUD's two rows of buttons (their lower edge is at about 15% of the height;
+    // a tap on Skip would count as a win) and above the banner (its top at about 91%).
     constexpr eng::Vec2 kScreen{1080.0f, 1920.0f};
     eng::Random random(seed);
     auto place = [&] {
         return eng::Vec2{random.Range(0.03f, 0.97f) * kScreen.x,
-                         random.Range(0.15f, 0.95f) * kScreen.y};
+                         random.Range(kPlayTop, kPlayBottom) * kScreen.y};
     };
     eng::Replay replay;
     replay.screen = kScreen;

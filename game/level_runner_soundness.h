@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/level_catalogue.h"
 #include "game/level_runner.h"
+#include "game/levels/level_catalogue.h"
 
 namespace pondra {
 
@@ -58,6 +58,10 @@ using LevelPlay = std::function<LevelRunResult(const LevelRunOptions&)>;
 SoundnessReport CheckLevelSoundness(GameMode mode, int level, const SoundnessOptions& options,
                                     const LevelCatalogue& catalogue,
                                     const LevelPlay& play = RunLevel);
+
+/// The play area random taps land in, as shares of the screen's height from the top.
+inline constexpr float kPlayTop = 0.18f;
+inline constexpr float kPlayBottom = 0.90f;
 
 /// Taps and drags at random places of the play area (below the HUD rows, above the banner)
 /// of a 1080 × 1920 screen, a few frames apart, the same for the same seed.

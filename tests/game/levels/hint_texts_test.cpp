@@ -86,8 +86,9 @@ TEST_P(LevelHint, IsATextInEveryLanguageOrAPicture) {
     std::string problem;
     ASSERT_TRUE(ReadHintType(level.file, type, picture, problem)) << level.file << " " << problem;
 
-    if (mode == pondra::GameMode::emoji)
+    if (mode == pondra::GameMode::emoji) {
         EXPECT_EQ(type, pondra::HintType::Image) << "an emoji level's hint is a picture";
+    }
     if (type == pondra::HintType::Image) {
         ASSERT_TRUE(picture) << level.file << ": the hint is a picture, but hintSprite is not set";
         std::string error;

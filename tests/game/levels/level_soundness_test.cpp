@@ -171,8 +171,8 @@ TEST(RandomTapsAndDrags, AreTheSameForASeedAndKeepBelowTheHud) {
     int downs = 0;
     for (const eng::ReplayEvent& e : a.events) {
         downs += e.event.type == eng::InputEventType::PointerDown;
-        EXPECT_GE(e.event.position.y, 0.15f * 1920) << "never on the HUD rows";
-        EXPECT_LE(e.event.position.y, 0.95f * 1920) << "never on the banner";
+        EXPECT_GE(e.event.position.y, 0.18f * 1920) << "never on the HUD rows";
+        EXPECT_LE(e.event.position.y, 0.90f * 1920) << "never on the banner";
     }
     EXPECT_EQ(downs, 200);
     EXPECT_NE(pondra::LevelSeed(pondra::GameMode::VizirIrav, 7),

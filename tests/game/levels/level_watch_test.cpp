@@ -1,6 +1,6 @@
 // `--watch`: saving the level's template plays it again with the change; a broken save
 // shows its errors over the level, which stays as it was, and the fix takes them away.
-#include "game/levels/level_watch.h"
+#include "game/level_watch.h"
 
 #include <gtest/gtest.h>
 

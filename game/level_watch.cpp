@@ -1,5 +1,5 @@
 // Reloading the watched level.
-#include "game/levels/level_watch.h"
+#include "game/level_watch.h"
 
 #include "engine/core/log.h"
 #include "engine/data/template_watch.h"
