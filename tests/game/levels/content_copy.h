@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/core/field_codec.h"
+
 namespace level_content {
 
 class ContentCopy {
@@ -52,8 +54,40 @@ class ContentCopy {
         ASSERT_NE(at, std::string::npos) << from << " in " << relative;
         Save(relative, text.replace(at, from.size(), to));
     }
+    /// Moves the first object called `name` of the template `relative` by `dx` along x and
+    /// saves it; returns where it was.
+    float MoveObject(const std::string& relative, const std::string& name, float dx) {
+        eng::Json scene = eng::Json::parse(Read(relative));
+        eng::Json* found = Find(scene["root"], name);
+        EXPECT_TRUE(found) << name << " in " << relative;
+        if (!found) return 0.0f;
+        eng::Json& position = (*found)["position"];
+        if (!position.is_array()) position = eng::Json::array({0.0f, 0.0f});
+        const float x = position[0].get<float>();
+        position[0] = x + dx;
+        Save(relative, scene.dump(2));
+        return x;
+    }
+
+    /// Adds `component` to the first object called `name` of the template and saves it.
+    void AddComponent(const std::string& relative, const std::string& name,
+                      const eng::Json& component) {
+        eng::Json scene = eng::Json::parse(Read(relative));
+        eng::Json* found = Find(scene["root"], name);
+        ASSERT_TRUE(found) << name << " in " << relative;
+        (*found)["components"].push_back(component);
+        Save(relative, scene.dump(2));
+    }
 
   private:
+    static eng::Json* Find(eng::Json& node, const std::string& name) {
+        if (node.value("name", "") == name) return &node;
+        if (auto children = node.find("children"); children != node.end())
+            for (eng::Json& child : *children)
+                if (eng::Json* found = Find(child, name)) return found;
+        return nullptr;
+    }
+
     std::filesystem::path base_;
     int saves_ = 0;
 };

@@ -203,8 +203,8 @@ TEST(LevelSoundness, TheFirstLevelEndToEndAndAMovedAnswerChangesItsEnd) {
     EXPECT_TRUE(again.ok()) << again.Summary();
     EXPECT_EQ(again.solution.stateHash, first.solution.stateHash) << "the same run, the same end";
 
-    // The penguin a little to the left: the solution still wins, but ends elsewhere.
-    content.Edit("levels/VizirIrav/Level 1.json", "[-1.3, -1.95]", "[-1.2, -1.95]");
+    // The penguin a little to the right: the solution still wins, but ends elsewhere.
+    content.MoveObject("levels/VizirIrav/Level 1.json", "Answer2", 0.1f);
     pondra::SoundnessReport moved =
         pondra::CheckLevelSoundness(pondra::GameMode::VizirIrav, 1, options, catalogue);
     ASSERT_EQ(moved.failures.size(), 1u) << moved.Summary();

@@ -63,27 +63,25 @@ class LevelWatchTest : public ::testing::Test {
 
 TEST_F(LevelWatchTest, ASaveReplaysTheLevelWithTheChange) {
     const int loads = Loads();
-    EXPECT_FLOAT_EQ(EagleX(), -1.3f);
-    content.Edit(kLevel, "[-1.3, 0.45]", "[-1.0, 0.45]");
+    const float before = EagleX();
+    EXPECT_FLOAT_EQ(content.MoveObject(kLevel, "Answer0", 0.3f), before);
     host->RunHeadless(30);
     ASSERT_TRUE(RunUntilLive(600));
     EXPECT_EQ(Loads(), loads + 1);
-    EXPECT_FLOAT_EQ(EagleX(), -1.0f);
+    EXPECT_FLOAT_EQ(EagleX(), before + 0.3f);
     EXPECT_FALSE(PanelShown());
 }
 
 TEST_F(LevelWatchTest, ABrokenSaveShowsWhyAndKeepsTheLastGoodLevel) {
     const int loads = Loads();
-    content.Edit(kLevel, "\"type\": \"SubmitLevel91\"", "\"type\": \"SubmitLevel9\"");
+    content.AddComponent(kLevel, "Answer0", {{"type", "SubmitLevel9"}});
     host->RunHeadless(30);
     ASSERT_TRUE(PanelShown());
     const std::string shown =
         eng::LoadErrorPanel::Find(host->world())->GetComponentInChildren<eng::Text>()->text;
-    // Named from the content folder, the first of the four answers first.
-    EXPECT_EQ(shown.rfind("levels/VizirIrav/Level 1.json:/root/children/0/children/0/children/0/"
-                          "children/0/components/2/type: unknown component type \"SubmitLevel9\"",
-                          0),
-              0u)
+    // Named from the content folder, with the pointer to the component and the reason.
+    EXPECT_EQ(shown.rfind("levels/VizirIrav/Level 1.json:/root/children/0/", 0), 0u) << shown;
+    EXPECT_NE(shown.find("/type: unknown component type \"SubmitLevel9\""), std::string::npos)
         << shown;
     EXPECT_NE(Live(), nullptr) << "the level plays on as it was";
     EXPECT_EQ(Loads(), loads);
