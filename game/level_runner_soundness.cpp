@@ -136,6 +136,15 @@ SoundnessReport CheckLevelSoundness(GameMode mode, int level, const SoundnessOpt
 
     if (!options.everyRule) return report;
 
+    // A run that must not win; `what` says what would have won ("it wins", ...).
+    auto mustNotWin = [&](const char* rule, const LevelRunOptions& run, const std::string& what) {
+        LevelRunResult r = play(run);
+        if (r.won())
+            fail(rule, what + " after " + std::to_string(r.frames) + " frames");
+        else if (r.outcome == LevelOutcome::Error)
+            fail(rule, Ran(r));
+    };
+
     // The most tempting wrong move does not win.
     const std::filesystem::path wrong = folder / (stem + ".wrong.replay");
     if (!std::filesystem::exists(wrong)) {
@@ -143,11 +152,7 @@ SoundnessReport CheckLevelSoundness(GameMode mode, int level, const SoundnessOpt
     } else {
         LevelRunOptions run = base;
         run.replayPath = wrong;
-        LevelRunResult r = play(run);
-        if (r.won())
-            fail("wrong try", "it wins after " + std::to_string(r.frames) + " frames");
-        else if (r.outcome == LevelOutcome::Error)
-            fail("wrong try", Ran(r));
+        mustNotWin("wrong try", run, "it wins");
     }
 
     // Neither does waiting, nor mashing, unless that is the trick.
@@ -156,11 +161,7 @@ SoundnessReport CheckLevelSoundness(GameMode mode, int level, const SoundnessOpt
     } else {
         LevelRunOptions run = base;
         run.maxFrames = options.idleFrames;
-        LevelRunResult r = play(run);
-        if (r.won())
-            fail("idle", "doing nothing wins after " + std::to_string(r.frames) + " frames");
-        else if (r.outcome == LevelOutcome::Error)
-            fail("idle", Ran(r));
+        mustNotWin("idle", run, "doing nothing wins");
     }
     if (entry && entry->tapsWin) {
         report.notes.push_back("random taps may win: the catalogue says so");
@@ -169,13 +170,9 @@ SoundnessReport CheckLevelSoundness(GameMode mode, int level, const SoundnessOpt
         const uint64_t seed = LevelSeed(mode, level);
         run.replay = RandomTapsAndDrags(seed, options.randomGestures);
         run.maxFrames = static_cast<int>(run.replay->LastFrame()) + 300;
-        LevelRunResult r = play(run);
-        if (r.won())
-            fail("random taps", std::to_string(options.randomGestures) +
-                                    " random taps and drags (seed " + HashText(seed) +
-                                    ") win after " + std::to_string(r.frames) + " frames");
-        else if (r.outcome == LevelOutcome::Error)
-            fail("random taps", Ran(r));
+        mustNotWin("random taps", run,
+                   std::to_string(options.randomGestures) + " random taps and drags (seed " +
+                       HashText(seed) + ") win");
     }
     return report;
 }
