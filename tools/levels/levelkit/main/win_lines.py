@@ -633,4 +633,18 @@ WIN_LINES = {
         "ar": "تدلّى معظمها فسقطت: وليمة للفأر!",
         "in": "ज़्यादातर हिस्सा बाहर लटका था, तो गिर पड़ा: चूहे की दावत!",
     }),
+    46: tr({
+        "en": "One stroke, three snacks: a bend is as good as a second cut!",
+        "vi": "Một nhát, ba phần: chỗ uốn cong đáng giá nhát cắt thứ hai!",
+        "es": "Un corte, tres bocados: ¡una curva vale por un segundo corte!",
+        "gm": "Ein Schnitt, drei Happen: Eine Biegung ist so gut wie ein zweiter Schnitt!",
+        "ita": "Un taglio, tre bocconi: una curva vale un secondo taglio!",
+        "jp": "1回で3つ！曲がり目は2回目の切れ目と同じ！",
+        "kr": "한 번에 세 조각! 구부러진 곳이 두 번째 칼질이나 마찬가지죠!",
+        "ru": "Один разрез — три угощения: изгиб стоит второго разреза!",
+        "fr": "Une coupe, trois parts : un coude vaut bien une deuxième coupe !",
+        "tr": "Tek kesim, üç lokma: Bir büküm ikinci kesim kadar iş görür!",
+        "ar": "ضربة واحدة وثلاث لقمات: الانحناء أغنى عن ضربة ثانية!",
+        "in": "एक कट, तीन टुकड़े: मोड़ ने दूसरे कट का काम कर दिया!",
+    }),
 }
