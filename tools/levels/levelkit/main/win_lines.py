@@ -647,4 +647,18 @@ WIN_LINES = {
         "ar": "ضربة واحدة وثلاث لقمات: الانحناء أغنى عن ضربة ثانية!",
         "in": "एक कट, तीन टुकड़े: मोड़ ने दूसरे कट का काम कर दिया!",
     }),
+    47: tr({
+        "en": "Follow the rope, not your nose: it was the long way round!",
+        "vi": "Lần theo sợi dây chứ đừng làm theo cảm tính: phải đi đường vòng!",
+        "es": "Sigue la cuerda, no tu instinto: ¡había que dar la vuelta!",
+        "gm": "Folge dem Seil, nicht dem Bauchgefühl: Es ging nur außen herum!",
+        "ita": "Segui la corda, non l'istinto: bisognava fare il giro lungo!",
+        "jp": "勘より先にロープを追え！遠回りが正解！",
+        "kr": "감 말고 밧줄을 따라가야죠. 빙 돌아가는 게 정답!",
+        "ru": "Следи за верёвкой, а не за чутьём: путь был в обход!",
+        "fr": "Suis la corde, pas ton instinct : il fallait faire le tour !",
+        "tr": "İçgüdünü değil ipi takip et: Yol uzun taraftan geçiyordu!",
+        "ar": "اتبع الحبل لا حدسك: كان الحل في الطريق الأطول!",
+        "in": "अंदाज़ा नहीं, रस्सी का पीछा करो: रास्ता घूमकर था!",
+    }),
 }
