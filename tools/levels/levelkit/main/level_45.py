@@ -47,7 +47,10 @@ CUT_X = -0.55
 CUT_Y = (TABLE_TOP + CHEESE_H + 0.4, TABLE_TOP - 0.25)
 
 
-@level("VizirIrav", 45, trick="A piece tips off the table while most of it hangs over the edge: cut far back from the edge, not at it, and more than half the cheese falls to the mouse.")
+# Random taps may win: a random drag is a cut, and any cut well back from the edge (a
+# third of the cheese's length) tips more than half of it off.
+@level("VizirIrav", 45, trick="A piece tips off the table while most of it hangs over the edge: cut far back from the edge, not at it, and more than half the cheese falls to the mouse.",
+       taps_win=True)
 def build():
     lv = Level("VizirIrav", 45)
     lv.scenery(background("#fff8e1", "#ffe0b2"), ground(FLOOR_TOP, "#bc8a5f"))

@@ -81,7 +81,10 @@ CUT_Y = round(SAUSAGE_AT[1] + FAIR_H, 2)
 PUPPY_Y = -2.95
 
 
-@level("VizirIrav", 46, trick="The sausage is bent in a U: one straight cut across both sides just above the bend makes three fair pieces with a single stroke.")
+# Random taps may win: a random drag is a cut, and a level stroke across both sides
+# near the bend makes three fair enough pieces.
+@level("VizirIrav", 46, trick="The sausage is bent in a U: one straight cut across both sides just above the bend makes three fair pieces with a single stroke.",
+       taps_win=True)
 def build():
     lv = Level("VizirIrav", 46)
     lv.scenery(background("#f0f7ff", "#fff4e6"), ground(-3.45, "#e9c46a"))
