@@ -17,6 +17,7 @@ void RegisterMechanicsComponents() {
     RegisterPadComponents();
     RegisterBlockComponents();
     RegisterPortalComponents();
+    RegisterHazardComponents();
 }
 
 }  // namespace pondra

@@ -16,6 +16,7 @@ void RegisterBallComponents();     // the ball cannon and the ball levels' marke
 void RegisterPadComponents();      // the trampoline, spring and moveable pads, platforms
 void RegisterBlockComponents();    // the common block and the weighing machine
 void RegisterPortalComponents();   // teleport portals
+void RegisterHazardComponents();   // the saw, the patrolling mover, the swinging gates
 
 /// All of the above.
 void RegisterMechanicsComponents();

@@ -1,0 +1,16 @@
+// Registration of the saw, the mover and the gates.
+#include "engine/core/registry.h"
+#include "game/mechanics/hazard/movable_obj.h"
+#include "game/mechanics/hazard/saw.h"
+#include "game/mechanics/mechanics_components.h"
+
+namespace pondra {
+
+void RegisterHazardComponents() {
+    eng::Registry& r = eng::Registry::Global();
+    r.Register<Saw>("Saw");
+    r.Register<MovableObj>("MovableObj");
+    r.Register<OpenGates>("OpenGates");
+}
+
+}  // namespace pondra
