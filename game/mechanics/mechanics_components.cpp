@@ -18,6 +18,7 @@ void RegisterMechanicsComponents() {
     RegisterBlockComponents();
     RegisterPortalComponents();
     RegisterHazardComponents();
+    RegisterWaterComponents();
 }
 
 }  // namespace pondra

@@ -17,6 +17,7 @@ void RegisterPadComponents();      // the trampoline, spring and moveable pads, 
 void RegisterBlockComponents();    // the common block and the weighing machine
 void RegisterPortalComponents();   // teleport portals
 void RegisterHazardComponents();   // the saw, the patrolling mover, the swinging gates
+void RegisterWaterComponents();    // the water cannon, the droplet emitters, their sinks
 
 /// All of the above.
 void RegisterMechanicsComponents();
