@@ -19,6 +19,7 @@ void RegisterMechanicsComponents() {
     RegisterPortalComponents();
     RegisterHazardComponents();
     RegisterWaterComponents();
+    RegisterDigComponents();
 }
 
 }  // namespace pondra

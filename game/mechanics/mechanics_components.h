@@ -18,6 +18,7 @@ void RegisterBlockComponents();    // the common block and the weighing machine
 void RegisterPortalComponents();   // teleport portals
 void RegisterHazardComponents();   // the saw, the patrolling mover, the swinging gates
 void RegisterWaterComponents();    // the water cannon, the droplet emitters, their sinks
+void RegisterDigComponents();      // digging through a destructible map
 
 /// All of the above.
 void RegisterMechanicsComponents();
