@@ -20,6 +20,7 @@ void RegisterMechanicsComponents() {
     RegisterHazardComponents();
     RegisterWaterComponents();
     RegisterDigComponents();
+    RegisterVehicleComponents();
 }
 
 }  // namespace pondra

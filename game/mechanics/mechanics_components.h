@@ -19,6 +19,7 @@ void RegisterPortalComponents();   // teleport portals
 void RegisterHazardComponents();   // the saw, the patrolling mover, the swinging gates
 void RegisterWaterComponents();    // the water cannon, the droplet emitters, their sinks
 void RegisterDigComponents();      // digging through a destructible map
+void RegisterVehicleComponents();  // the draw-a-road car
 
 /// All of the above.
 void RegisterMechanicsComponents();
