@@ -2,6 +2,7 @@
 // along each stretch, and the finish decides; a road may not start on a forbidden tag.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "game/mechanics/vehicle/car_object.h"
@@ -103,6 +104,42 @@ TEST_F(CarTest, AFingerBarelyMovingDrawsNothingAndTheCarJustChecks) {
     EXPECT_FALSE(car->isMoving);
     Draw({{-1.5f, 0}, {0, 0}, {1.5f, 0}, {3, 0}, {4, 0}});
     ASSERT_TRUE(FramesUntil([&] { return wins > 0; }, 4.0f));  // drawn again after the reset
+}
+
+TEST_F(CarTest, PointsOverAnObstacleDoNotCountForTheLineWhenCutAfterCollision) {
+    car->overlapHandling = pondra::overlapHandlingChoices::Cut_After_Collision;
+    Box("Rock", {0, 0}, {1, 1});
+    Draw({{-1.5f, 0}, {0, 0}, {1.5f, 0}, {3, 0}, {4, 0}});
+    EXPECT_EQ(car->newVerticies_.size(), 6u);  // the car drives all of them
+    for (Vec2 p : car->newVerticies) EXPECT_GT(std::abs(p.x), 0.4f) << "a point on the rock";
+    EXPECT_FALSE(car->mouseHit);  // cleared when drawing ends
+    ASSERT_TRUE(Decided(4.0f));
+    EXPECT_EQ(wins, 1);
+}
+
+TEST_F(CarTest, TheEndOfDrawingIsAnnouncedOnceWhenAskedSo) {
+    int ends = 0;
+    car->onEndDraw.AddListener([&] { ++ends; });
+    car->isUsingEndActionOneTime = true;
+    Draw({{0, 0}, {3, 0}});
+    ASSERT_TRUE(Decided(3.0f));
+    car->ResetState();
+    Draw({{0, 0}, {3, 0}});
+    ASSERT_TRUE(FramesUntil([&] { return misses == 2; }, 3.0f));  // a second road was driven
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(CarTest, WithACombinedKeyOnlyStrokesMadeWhileItIsHeldDraw) {
+    car->useCombinedClick = true;
+    car->combinedKey = "LeftShift";
+    Draw({{0, 0}, {3, 0}});
+    EXPECT_EQ(car->newVerticies_.size(), 1u);  // only where the press began
+    ASSERT_TRUE(Decided(1.0f));
+    EXPECT_EQ(misses, 1);
+    car->ResetState();
+    Frame({eng::InputEvent::KeyDown("LeftShift")});
+    Draw({{0, 0}, {3, 0}});
+    EXPECT_EQ(car->newVerticies_.size(), 3u);
 }
 
 }  // namespace
