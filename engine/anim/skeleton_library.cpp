@@ -3,8 +3,10 @@
 
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "engine/anim/skeleton_parse.h"
+#include "engine/core/json_reader.h"
 
 namespace eng {
 namespace {
@@ -19,24 +21,32 @@ bool SafeRelativePath(std::string_view path) {
     return true;
 }
 
-std::string LineAndColumn(const std::string& text, size_t offset) {
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
 }  // namespace
+
+std::shared_ptr<const SkeletonData> ParseSkeletonText(std::string_view text,
+                                                      const std::string& displayName,
+                                                      std::vector<LoadError>& errors) {
+    JsonReadResult read = ReadJson(text, displayName);
+    errors.insert(errors.end(), read.errors.begin(), read.errors.end());
+    if (!read.ok()) return nullptr;
+    LoadContext ctx(displayName);
+    auto data = ParseSkeleton(*read.document, ctx);
+    errors.insert(errors.end(), ctx.errors().begin(), ctx.errors().end());
+    return data;
+}
 
 std::shared_ptr<const SkeletonData> LoadSkeletonFile(const std::filesystem::path& file,
                                                      const std::string& displayName,
                                                      std::vector<LoadError>& errors) {
+    std::error_code ec;
+    if (const auto size = std::filesystem::file_size(file, ec);
+        !ec && size > kMaxAuthoredFileBytes) {
+        errors.push_back({displayName, "",
+                          "the file is " + std::to_string(size) + " bytes, more than the " +
+                              std::to_string(kMaxAuthoredFileBytes) +
+                              " a character file may have"});
+        return nullptr;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         errors.push_back({displayName, "", "cannot read the character file"});
@@ -44,23 +54,7 @@ std::shared_ptr<const SkeletonData> LoadSkeletonFile(const std::filesystem::path
     }
     std::ostringstream buffer;
     buffer << in.rdbuf();
-    std::string text = buffer.str();
-    Json j;
-    try {
-        j = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        // The byte offset points just past the fault; the message after "error: " is the why.
-        std::string what = e.what();
-        size_t colon = what.rfind(": ");
-        errors.push_back({displayName, "",
-                          LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": " +
-                              (colon == std::string::npos ? what : what.substr(colon + 2))});
-        return nullptr;
-    }
-    LoadContext ctx(displayName);
-    auto data = ParseSkeleton(j, ctx);
-    errors.insert(errors.end(), ctx.errors().begin(), ctx.errors().end());
-    return data;
+    return ParseSkeletonText(buffer.str(), displayName, errors);
 }
 
 void ValidateSkeletonFile(const std::filesystem::path& file, const std::string& displayName,

@@ -14,6 +14,11 @@
 
 namespace eng {
 
+/// Parses the text of a character file (what LoadSkeletonFile does once it has read it).
+std::shared_ptr<const SkeletonData> ParseSkeletonText(std::string_view text,
+                                                      const std::string& displayName,
+                                                      std::vector<LoadError>& errors);
+
 /// Reads and parses one character file. Null, with errors naming `displayName` and the JSON
 /// pointer (or the line and column of a syntax error), when it is missing or broken.
 std::shared_ptr<const SkeletonData> LoadSkeletonFile(const std::filesystem::path& file,

@@ -55,7 +55,8 @@ void ReadVec2(const Json& j, const char* key, Vec2& out, LoadContext& ctx) {
         ctx.Error("expected [x, y], found " + codec::TypeOf(v));
         return;
     }
-    out = {v[0].get<float>(), v[1].get<float>()};
+    float x = 0.0f, y = 0.0f;
+    if (codec::ReadFloat(v[0], x, ctx, "/0") && codec::ReadFloat(v[1], y, ctx, "/1")) out = {x, y};
 }
 
 bool ReadSprite(const Json& j, SpritePtr& out, LoadContext& ctx) {
@@ -215,10 +216,7 @@ bool ReadKeyValue(const Json& v, ChannelProperty property, const SkeletonPart* p
         }
         case ChannelProperty::Rotation:
         case ChannelProperty::Alpha:
-            if (!v.is_number())
-                return ctx.Error("expected a number, found " + codec::TypeOf(v)), false;
-            key.values[0] = v.get<float>();
-            return true;
+            return codec::ReadFloat(v, key.values[0], ctx);
         case ChannelProperty::Color: {
             Color c;
             if (!FieldCodec<Color>::Read(v, c, ctx)) return false;
@@ -274,7 +272,7 @@ void ParseKeys(const Json& c, AnimationChannel& channel, const SkeletonPart* par
             continue;
         }
         ChannelKey key;
-        key.time = k[0].get<float>();
+        if (!codec::ReadFloat(k[0], key.time, ctx, "/0")) continue;
         key.curve = defaultCurve;
         key.ease = defaultEase;
         if (key.time < 0.0f) {

@@ -5,8 +5,11 @@
 // error in the context on bad data), Write (to JSON), and Remap (references into a clone).
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -27,6 +30,11 @@ namespace codec {
 bool ReadFloats(const Json& j, float* out, size_t n, size_t minimum, LoadContext& ctx,
                 const char* kind);
 std::string TypeOf(const Json& j);
+/// A JSON number as a float, refused (with an error at `subPointer`) when a float cannot
+/// hold it: converting an out-of-range double is undefined, and 1e39 is no angle anyway.
+bool ReadFloat(const Json& j, float& out, LoadContext& ctx, std::string_view subPointer = {});
+/// A JSON integer (or a float with no fraction) within [minimum, maximum].
+bool ReadInteger(const Json& j, int64_t minimum, int64_t maximum, int64_t& out, LoadContext& ctx);
 }  // namespace codec
 
 template <>
@@ -49,13 +57,13 @@ template <typename T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static constexpr const char* kKind = "int";
     static bool Read(const Json& j, T& out, LoadContext& ctx) {
-        if (j.is_number_integer())
-            out = static_cast<T>(j.get<int64_t>());
-        else if (j.is_number_float() &&
-                 j.get<double>() == static_cast<double>(static_cast<int64_t>(j.get<double>())))
-            out = static_cast<T>(j.get<double>());
-        else
-            return ctx.Error("expected an integer, found " + codec::TypeOf(j)), false;
+        constexpr int64_t kMin = static_cast<int64_t>(std::numeric_limits<T>::min());
+        constexpr int64_t kMax = std::numeric_limits<T>::max() > INT64_MAX
+                                     ? INT64_MAX
+                                     : static_cast<int64_t>(std::numeric_limits<T>::max());
+        int64_t value = 0;
+        if (!codec::ReadInteger(j, kMin, kMax, value, ctx)) return false;
+        out = static_cast<T>(value);
         return true;
     }
     static Json Write(const T& v) { return v; }
@@ -66,9 +74,14 @@ template <typename T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static constexpr const char* kKind = "float";
     static bool Read(const Json& j, T& out, LoadContext& ctx) {
-        if (!j.is_number()) return ctx.Error("expected a number, found " + codec::TypeOf(j)), false;
-        out = static_cast<T>(j.get<double>());
-        return true;
+        if constexpr (std::is_same_v<T, float>) {
+            return codec::ReadFloat(j, out, ctx);
+        } else {
+            if (!j.is_number())
+                return ctx.Error("expected a number, found " + codec::TypeOf(j)), false;
+            out = static_cast<T>(j.get<double>());
+            return true;
+        }
     }
     static Json Write(const T& v) { return v; }
     static void Remap(T&, const RemapTable&) {}

@@ -13,16 +13,22 @@ void LoadContext::Error(std::string reason, std::string_view subPointer) {
     errors_.push_back({file_, pointer_ + std::string(subPointer), std::move(reason)});
 }
 
-static void AppendPointerToken(std::string& ptr, std::string_view key) {
-    ptr += '/';
+std::string JsonPointerToken(std::string_view key) {
+    std::string token;
     for (char c : key) {
         if (c == '~')
-            ptr += "~0";
+            token += "~0";
         else if (c == '/')
-            ptr += "~1";
+            token += "~1";
         else
-            ptr += c;
+            token += c;
     }
+    return token;
+}
+
+static void AppendPointerToken(std::string& ptr, std::string_view key) {
+    ptr += '/';
+    ptr += JsonPointerToken(key);
 }
 
 LoadContext::Scope::Scope(LoadContext& ctx, std::string_view key)

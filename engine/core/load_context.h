@@ -68,6 +68,9 @@ class LoadContext {
     std::vector<Deferred> deferred_;
 };
 
+/// `key` as one token of a JSON pointer: "~" becomes "~0" and "/" becomes "~1".
+std::string JsonPointerToken(std::string_view key);
+
 /// Old object or component → its clone, used to point copied references into a clone.
 using RemapTable = std::unordered_map<const Object*, Object*>;
 

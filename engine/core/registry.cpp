@@ -1,6 +1,9 @@
 // The component registry and the codecs that need no template.
 #include "engine/core/registry.h"
 
+#include <cmath>
+#include <limits>
+
 namespace eng {
 
 // ----- ComponentType ----------------------------------------------------------------
@@ -108,8 +111,55 @@ bool ReadFloats(const Json& j, float* out, size_t n, size_t minimum, LoadContext
             ctx.Error(std::string("expected ") + kind + " of numbers", "/" + std::to_string(i));
             return false;
         }
-        out[i] = static_cast<float>(j[i].get<double>());
+        if (!ReadFloat(j[i], out[i], ctx, "/" + std::to_string(i))) return false;
     }
+    return true;
+}
+
+bool ReadFloat(const Json& j, float& out, LoadContext& ctx, std::string_view subPointer) {
+    if (!j.is_number()) {
+        ctx.Error("expected a number, found " + TypeOf(j), subPointer);
+        return false;
+    }
+    const double value = j.get<double>();
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
+        ctx.Error("the number " + j.dump() + " is too large for this field", subPointer);
+        return false;
+    }
+    out = static_cast<float>(value);
+    return true;
+}
+
+bool ReadInteger(const Json& j, int64_t minimum, int64_t maximum, int64_t& out, LoadContext& ctx) {
+    bool inRange = false;
+    int64_t value = 0;
+    if (j.is_number_unsigned()) {
+        const uint64_t u = j.get<uint64_t>();
+        inRange = u <= static_cast<uint64_t>(maximum);
+        if (inRange) value = static_cast<int64_t>(u);
+    } else if (j.is_number_integer()) {
+        value = j.get<int64_t>();
+        inRange = value >= minimum && value <= maximum;
+    } else if (j.is_number_float()) {
+        // Only a whole number counts, and only one an int64 can hold (the cast is
+        // undefined beyond that).
+        const double d = j.get<double>();
+        if (!(std::fabs(d) < 9.0e18) || d != std::trunc(d)) {
+            ctx.Error("expected an integer, found " + j.dump());
+            return false;
+        }
+        value = static_cast<int64_t>(d);
+        inRange = value >= minimum && value <= maximum;
+    } else {
+        ctx.Error("expected an integer, found " + TypeOf(j));
+        return false;
+    }
+    if (!inRange) {
+        ctx.Error("the integer " + j.dump() + " is outside " + std::to_string(minimum) + ".." +
+                  std::to_string(maximum));
+        return false;
+    }
+    out = value;
     return true;
 }
 

@@ -1,13 +1,22 @@
-// Reading files and turning JSON syntax errors into load errors with a line and column.
+// Reading authored files and parsing them strictly.
 #include "engine/data/json_text.h"
 
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace eng {
 
 bool ReadTextFile(const std::filesystem::path& path, const std::string& displayName,
-                  std::string& out, std::vector<LoadError>& errors) {
+                  std::string& out, std::vector<LoadError>& errors, std::uintmax_t maxBytes) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > maxBytes) {
+        errors.push_back({displayName, "",
+                          "the file is " + std::to_string(size) + " bytes, more than the " +
+                              std::to_string(maxBytes) + " an authored file may have"});
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         errors.push_back({displayName, "", "cannot open the file"});
@@ -23,44 +32,12 @@ bool ReadTextFile(const std::filesystem::path& path, const std::string& displayN
     return true;
 }
 
-TextPosition PositionOfOffset(std::string_view text, size_t offset) {
-    TextPosition pos;
-    offset = std::min(offset, text.size());
-    for (size_t i = 0; i < offset; ++i) {
-        if (text[i] == '\n') {
-            ++pos.line;
-            pos.column = 1;
-        } else {
-            ++pos.column;
-        }
-    }
-    return pos;
-}
-
-// The library's message starts with its own tag and position; ours says line and column
-// in the file's terms, so only the explanation after the last ": " of that prefix is kept.
-static std::string ExplanationOf(const Json::parse_error& e) {
-    std::string what = e.what();
-    const std::string marker = "parse error";
-    size_t at = what.find(marker);
-    if (at == std::string::npos) return what;
-    size_t colon = what.find(": ", at);
-    return colon == std::string::npos ? what : what.substr(colon + 2);
-}
-
 std::optional<Json> ParseJsonText(std::string_view text, const std::string& file,
                                   std::vector<LoadError>& errors) {
-    try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
-        // e.byte counts from 1 and points at the character that could not be read.
-        size_t offset = e.byte > 0 ? e.byte - 1 : 0;
-        TextPosition pos = PositionOfOffset(text, offset);
-        errors.push_back({file, "",
-                          "line " + std::to_string(pos.line) + ", column " +
-                              std::to_string(pos.column) + ": " + ExplanationOf(e)});
-        return std::nullopt;
-    }
+    JsonReadResult read = ReadJson(text, file);
+    errors.insert(errors.end(), read.errors.begin(), read.errors.end());
+    if (!read.ok()) return std::nullopt;
+    return std::move(read.document);
 }
 
 }  // namespace eng

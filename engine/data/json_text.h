@@ -1,7 +1,8 @@
 // Reading authored text files and parsing them as JSON, with errors that name the file
-// and the line and column of a syntax error.
+// and the line and column of a syntax error or the JSON pointer of a repeated key.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,24 +10,20 @@
 #include <vector>
 
 #include "engine/core/field_codec.h"
+#include "engine/core/json_reader.h"
 #include "engine/core/load_context.h"
 
 namespace eng {
 
 /// Reads a whole file into `out`. False, with an error naming `displayName`, when it
-/// cannot be read.
+/// cannot be read or is larger than `maxBytes`.
 bool ReadTextFile(const std::filesystem::path& path, const std::string& displayName,
-                  std::string& out, std::vector<LoadError>& errors);
+                  std::string& out, std::vector<LoadError>& errors,
+                  std::uintmax_t maxBytes = kMaxAuthoredFileBytes);
 
-/// Parses JSON text. A syntax error yields nothing and one error "line L, column C: ...".
+/// Parses authored JSON strictly: a syntax error, a number out of range, nesting deeper
+/// than kMaxJsonDepth or a key given twice in one object yields nothing and its errors.
 std::optional<Json> ParseJsonText(std::string_view text, const std::string& file,
                                   std::vector<LoadError>& errors);
-
-/// Line and column (both from 1) of the byte at `offset` of `text`.
-struct TextPosition {
-    size_t line = 1;
-    size_t column = 1;
-};
-TextPosition PositionOfOffset(std::string_view text, size_t offset);
 
 }  // namespace eng

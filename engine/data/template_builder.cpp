@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
 #include <memory>
 
 #include "engine/core/registry.h"
@@ -70,6 +73,12 @@ class PointerScopes {
 // Deeper trees are refused: the engine walks trees recursively, and a runaway file
 // must not be able to overflow the stack.
 constexpr size_t kMaxObjectDepth = 128;
+
+// Transforms beyond these are typing slips (a rotation of 1e39, a position a thousand
+// screens away) that would only show as an object gone missing.
+constexpr float kMaxCoordinate = 1.0e5f;
+constexpr float kMaxRotationDegrees = 36000.0f;
+constexpr float kMaxScale = 1.0e4f;
 
 size_t CountObjects(const Json& root) {
     size_t count = 0;
@@ -149,7 +158,7 @@ void TemplateBuilder::Begin() {
         headerOk = false;
     } else if (!format->is_string() || format->get<std::string>() != kSceneFormat) {
         LoadContext::Scope s(ctx_, "format");
-        ctx_.Error("unsupported format " + format->dump() + " (expected \"" +
+        ctx_.Error("unsupported format " + JsonExcerpt(*format) + " (expected \"" +
                    std::string(kSceneFormat) + "\")");
         headerOk = false;
     }
@@ -305,26 +314,49 @@ void TemplateBuilder::ApplyObjectKeys(const Json& node, GameObject& object) {
     if (const Json* v = key("position")) {
         LoadContext::Scope s(ctx_, "position");
         Vec3 p{};
-        if (FieldCodec<Vec3>::Read(*v, p, ctx_)) object.transform().SetLocalPosition(p);
+        if (FieldCodec<Vec3>::Read(*v, p, ctx_) &&
+            WithinBounds({p.x, p.y, p.z}, kMaxCoordinate, "a coordinate"))
+            object.transform().SetLocalPosition(p);
     }
     if (const Json* v = key("rotation")) {
         LoadContext::Scope s(ctx_, "rotation");
-        if (v->is_number())
-            object.transform().SetLocalRotation(v->get<float>());
-        else
+        float degrees = 0.0f;
+        if (!v->is_number())
             ctx_.Error("expected an angle in degrees, found " + codec::TypeOf(*v));
+        else if (codec::ReadFloat(*v, degrees, ctx_) &&
+                 WithinBounds({degrees}, kMaxRotationDegrees, "an angle"))
+            object.transform().SetLocalRotation(degrees);
     }
     if (const Json* v = key("scale")) {
         LoadContext::Scope s(ctx_, "scale");
         // One number scales x and y alike; depth keeps its scale unless given.
         float f[3] = {1.0f, 1.0f, 1.0f};
+        bool read = false;
         if (v->is_number()) {
-            f[0] = f[1] = v->get<float>();
-            object.transform().SetLocalScale({f[0], f[1], f[2]});
-        } else if (codec::ReadFloats(*v, f, 3, 2, ctx_, "a number, [x, y] or [x, y, z]")) {
-            object.transform().SetLocalScale({f[0], f[1], f[2]});
+            read = codec::ReadFloat(*v, f[0], ctx_);
+            f[1] = f[0];
+        } else {
+            read = codec::ReadFloats(*v, f, 3, 2, ctx_, "a number, [x, y] or [x, y, z]");
         }
+        if (read && WithinBounds({f[0], f[1], f[2]}, kMaxScale, "a scale"))
+            object.transform().SetLocalScale({f[0], f[1], f[2]});
     }
+}
+
+bool TemplateBuilder::WithinBounds(std::initializer_list<float> values, float limit,
+                                   const char* what) {
+    size_t index = 0;
+    for (float value : values) {
+        if (std::fabs(value) > limit) {
+            char text[64] = {};
+            std::snprintf(text, sizeof text, " of %g is outside -%g..%g", value, limit, limit);
+            ctx_.Error(what + std::string(text),
+                       values.size() > 1 ? "/" + std::to_string(index) : std::string());
+            return false;
+        }
+        ++index;
+    }
+    return true;
 }
 
 void TemplateBuilder::AddComponents(const Json& list, GameObject& object) {

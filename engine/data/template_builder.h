@@ -21,6 +21,7 @@
 // to itself is refused.
 #pragma once
 
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -87,6 +88,8 @@ class TemplateBuilder {
     void ApplyObjectKeys(const Json& node, GameObject& object);
     void ApplyOverride(const Json& node, GameObject& object);
     void OverrideComponent(std::string_view key, const Json& fields, GameObject& object);
+    /// False, with an error, when a value is beyond ±limit (at "/<i>" for several).
+    bool WithinBounds(std::initializer_list<float> values, float limit, const char* what);
     void AddComponents(const Json& list, GameObject& object);
     void AddComponent(const Json& entry, GameObject& object);
     void ReadFields(const Json& entry, const ComponentType& type, Component& component,

@@ -4,39 +4,26 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
-#include <unordered_set>
+#include <system_error>
+
+#include "engine/core/json_reader.h"
 
 namespace eng {
-namespace {
-
-// nlohmann's messages start with "[json.exception.parse_error.101] "; the rest names the
-// line and column.
-std::string WithoutExceptionTag(const char* message) {
-    std::string text(message);
-    if (!text.empty() && text.front() == '[') {
-        const size_t end = text.find("] ");
-        if (end != std::string::npos) text.erase(0, end + 2);
-    }
-    return text;
-}
-
-}  // namespace
 
 std::string PointerToMember(std::string_view key) {
-    std::string pointer = "/";
-    for (char c : key) {
-        if (c == '~')
-            pointer += "~0";
-        else if (c == '/')
-            pointer += "~1";
-        else
-            pointer += c;
-    }
-    return pointer;
+    return "/" + JsonPointerToken(key);
 }
 
 std::optional<TextTable> TextTable::Load(const std::filesystem::path& file,
                                          std::vector<LoadError>& errors) {
+    std::error_code ec;
+    if (const auto size = std::filesystem::file_size(file, ec);
+        !ec && size > kMaxAuthoredFileBytes) {
+        errors.push_back({file.string(), "",
+                          "the file is " + std::to_string(size) + " bytes, more than the " +
+                              std::to_string(kMaxAuthoredFileBytes) + " a text file may have"});
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         errors.push_back({file.string(), "", "cannot be read"});
@@ -48,25 +35,12 @@ std::optional<TextTable> TextTable::Load(const std::filesystem::path& file,
 
 std::optional<TextTable> TextTable::Parse(std::string_view json, const std::string& file,
                                           std::vector<LoadError>& errors) {
-    // The parsed object would keep only the last of two equal keys; the keys are watched
-    // as they are read so that the lost text is reported.
-    std::unordered_set<std::string> seen;
-    std::vector<std::string> repeated;
-    const nlohmann::json::parser_callback_t watchKeys =
-        [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-            if (event == nlohmann::json::parse_event_t::key && depth == 1 && parsed.is_string()) {
-                const auto& key = parsed.get_ref<const std::string&>();
-                if (!seen.insert(key).second) repeated.push_back(key);
-            }
-            return true;
-        };
-    nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(json.begin(), json.end(), watchKeys);
-    } catch (const nlohmann::json::parse_error& error) {
-        errors.push_back({file, "", WithoutExceptionTag(error.what())});
+    JsonReadResult read = ReadJson(json, file);
+    if (!read.document) {
+        errors.insert(errors.end(), read.errors.begin(), read.errors.end());
         return std::nullopt;
     }
+    const nlohmann::json& root = *read.document;
     if (!root.is_object()) {
         errors.push_back(
             {file, "",
@@ -75,9 +49,10 @@ std::optional<TextTable> TextTable::Parse(std::string_view json, const std::stri
     }
 
     TextTable table;
-    for (const std::string& key : repeated)
+    // Only repeated members of the root can be left: the values are strings.
+    for (const LoadError& repeated : read.errors)
         errors.push_back(
-            {file, PointerToMember(key), "key given more than once; the last text is used"});
+            {file, repeated.pointer, "key given more than once; the last text is used"});
     for (const auto& item : root.items()) {
         const nlohmann::json& value = item.value();
         if (!value.is_string()) {

@@ -2,8 +2,10 @@
 #include "game/services/notifications.h"
 
 #include <algorithm>
+#include <climits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 #include "engine/store/key_value_store.h"
 
@@ -27,14 +29,25 @@ int64_t ReminderDelayMinutes(eng::DateTime now, int64_t delayMinutes) {
 DesktopNotificationCenter::DesktopNotificationCenter(eng::KeyValueStore& store, eng::DateTime now,
                                                      bool useDesktop)
     : store_(store), useDesktop_(useDesktop) {
-    const auto saved = nlohmann::json::parse(store_.GetString(kPendingKey, "[]"), nullptr, false);
-    if (saved.is_array()) {
-        for (const auto& entry : saved) {
+    // Written by the game, but read as outside data: a damaged entry is skipped, never fatal.
+    const eng::JsonReadResult saved =
+        eng::ReadJson(store_.GetString(kPendingKey, "[]"), kPendingKey);
+    if (saved.document && saved.document->is_array()) {
+        auto text = [](const nlohmann::json& entry, const char* key) {
+            auto it = entry.find(key);
+            return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
+        };
+        for (const auto& entry : *saved.document) {
             if (!entry.is_object()) continue;
-            const auto fire = eng::DateTime::Parse(entry.value("fire", std::string()));
-            if (!fire) continue;
-            pending_.push_back({entry.value("id", 0), entry.value("title", std::string()),
-                                entry.value("message", std::string()), *fire});
+            const auto fire = eng::DateTime::Parse(text(entry, "fire"));
+            int64_t id = 0;
+            if (auto it = entry.find("id"); it != entry.end()) {
+                if (!it->is_number_integer()) continue;
+                id = it->get<int64_t>();
+            }
+            if (!fire || id < INT32_MIN || id > INT32_MAX) continue;
+            pending_.push_back(
+                {static_cast<int>(id), text(entry, "title"), text(entry, "message"), *fire});
         }
     }
     // Reminders that fell due while the game was closed: the latest one stands for all.

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/excerpt.h"
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 #include "engine/store/key_value_store.h"
 
@@ -93,21 +95,41 @@ void RemoteSettings::Poll() {
         status_ = FetchStatus::Failed;
         return;
     }
-    const auto document = nlohmann::json::parse(response.body, nullptr, false);
-    if (!document.is_object()) {
-        eng::LogWarning("remote settings: the answer is not a JSON object");
+    std::string problem;
+    std::optional<std::map<std::string, std::string>> values = ReadAnswer(response.body, problem);
+    if (!values) {
+        eng::LogWarning("remote settings: ", problem);
         status_ = FetchStatus::Failed;
         return;
     }
-    for (const auto& [key, value] : document.items()) {
-        if (value.is_string())
-            values_[key] = value.get<std::string>();
-        else if (value.is_number_integer())
-            values_[key] = std::to_string(value.get<long long>());
-        else if (!value.is_null())
-            values_[key] = value.dump();  // refused when applied
-    }
+    values_ = std::move(*values);
     status_ = FetchStatus::Succeeded;
+}
+
+std::optional<std::map<std::string, std::string>> RemoteSettings::ReadAnswer(std::string_view body,
+                                                                             std::string& problem) {
+    eng::JsonReadResult read = eng::ReadJson(body, "the answer");
+    if (!read.document) {
+        problem = "the answer is not JSON (" + read.errors.front().ToString() + ")";
+        return std::nullopt;
+    }
+    if (!read.document->is_object()) {
+        problem = "the answer is not a JSON object but " + eng::JsonExcerpt(*read.document);
+        return std::nullopt;
+    }
+    // A key sent twice keeps its last value, as the settings service would.
+    std::map<std::string, std::string> values;
+    for (const auto& [key, value] : read.document->items()) {
+        if (value.is_string())
+            values[key] = value.get<std::string>();
+        else if (value.is_number_unsigned())
+            values[key] = std::to_string(value.get<unsigned long long>());
+        else if (value.is_number_integer())
+            values[key] = std::to_string(value.get<long long>());
+        else if (!value.is_null())
+            values[key] = eng::JsonExcerpt(value);  // refused when applied
+    }
+    return values;
 }
 
 std::string RemoteSettings::Fetched(const std::string& key) const {
@@ -131,8 +153,8 @@ int RemoteSettings::ApplyTo(eng::KeyValueStore& store) const {
             ++written;
             continue;
         }
-        eng::LogWarning("remote settings: refused ", setting.key, " = \"", text,
-                        "\"; the stored value stays");
+        eng::LogWarning("remote settings: refused ", setting.key, " = ", eng::QuotedExcerpt(text),
+                        "; the stored value stays");
     }
     return written;
 }

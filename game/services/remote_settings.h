@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/services/http_client.h"
@@ -51,6 +52,12 @@ class RemoteSettings {
     FetchStatus Status() const { return status_; }
     /// The fetched text of a key (empty when missing).
     std::string Fetched(const std::string& key) const;
+
+    /// The settings of an answer as texts by key (numbers written out, other values kept
+    /// as a short excerpt that no setting accepts); nothing, with `problem` set, when the
+    /// answer is not one JSON object.
+    static std::optional<std::map<std::string, std::string>> ReadAnswer(std::string_view body,
+                                                                        std::string& problem);
 
     /// Copies every accepted fetched value into the store in table order; returns how
     /// many were written.

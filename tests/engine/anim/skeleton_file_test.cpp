@@ -161,6 +161,13 @@ TEST_F(SkeletonLibraryTest, LoadsByPathWithOrWithoutExtensionAndShares) {
 TEST_F(SkeletonLibraryTest, MissingUnsafeAndBrokenFilesAreErrorsNotKept) {
     Write("characters/bad.json", "{\n  \"format\": \"pondra-skeleton/1\",\n  \"bones\": [,]\n}");
     Write("characters/wrong.json", R"({"format": "pondra-skeleton/1", "bones": [{"name": 3}]})");
+    Write("characters/huge.json",
+          R"({"format": "pondra-skeleton/1", "bones": [{"name": "root", "rotation": 1e400}]})");
+    Write("characters/float.json",
+          R"({"format": "pondra-skeleton/1", "bones": [{"name": "root", "position": [1e39, 0]}]})");
+    Write("characters/deep.json", "{\"format\": " + std::string(100000, '[') + "}");
+    Write("characters/twice.json",
+          R"({"format": "pondra-skeleton/1", "bones": [{"name": "root", "name": "hip"}]})");
     struct Case {
         const char* path;
         const char* file;
@@ -173,6 +180,10 @@ TEST_F(SkeletonLibraryTest, MissingUnsafeAndBrokenFilesAreErrorsNotKept) {
         {"/etc/passwd", "/etc/passwd.json", "", "inside the content folder"},
         {"characters/bad", "characters/bad.json", "", "line 3, column 13"},
         {"characters/wrong", "characters/wrong.json", "/bones/0/name", "expected a name"},
+        {"characters/huge", "characters/huge.json", "", "line 1, column 72: number overflow"},
+        {"characters/float", "characters/float.json", "/bones/0/position/0", "too large"},
+        {"characters/deep", "characters/deep.json", "", "nested deeper than"},
+        {"characters/twice", "characters/twice.json", "/bones/0/name", "given twice"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

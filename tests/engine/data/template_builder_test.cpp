@@ -174,6 +174,21 @@ const BadCase kBadCases[] = {
      "unknown key"},
     {"malformed json", "{\n  \"format\": \"pondra-scene/1\",\n  \"root\": {,}\n}", "",
      "line 3, column 12"},
+    {"number too large for a double", Comp(R"(, "speed": 1e400)"), "", "number overflow"},
+    {"number too large for a float field", Comp(R"(, "speed": 1e39)"), "/root/components/0/speed",
+     "too large"},
+    {"integer too large for an int field", Comp(R"(, "count": 4294967297)"),
+     "/root/components/0/count", "outside"},
+    {"rotation too large for a float", Scene(R"({"rotation": 1e39})"), "/root/rotation",
+     "too large"},
+    {"absurd rotation", Scene(R"({"rotation": 1e7})"), "/root/rotation", "an angle of 1e+07"},
+    {"position far off", Scene(R"({"position": [0, -2e6]})"), "/root/position/1", "outside"},
+    {"absurd scale", Scene(R"({"scale": [1, 1e5]})"), "/root/scale/1", "a scale of 100000"},
+    {"scale too large for a float", Scene(R"({"scale": -1e300})"), "/root/scale", "too large"},
+    {"key given twice", Scene(R"({"name": "a", "name": "b"})"), "/root/name",
+     "given twice in the same object"},
+    {"format quoted briefly", R"({"format": ")" + std::string(5000, 'f') + R"(", "root": {}})",
+     "/format", "unsupported format \"fffff"},
 };
 
 TEST_F(TemplateBuilderTest, EachKindOfErrorNamesFilePointerAndReason) {
@@ -189,6 +204,8 @@ TEST_F(TemplateBuilderTest, EachKindOfErrorNamesFilePointerAndReason) {
                 found || (e.pointer == c.pointer && e.reason.find(c.reason) != std::string::npos);
         }
         EXPECT_TRUE(found) << "first error: " << result.errors[0].ToString();
+        for (const auto& e : result.errors)
+            EXPECT_LT(e.reason.size(), 300u) << "no message quotes a file at length";
         EXPECT_EQ(world.objectCount(), 0u) << "a failed template leaves nothing behind";
     }
 }
@@ -215,7 +232,29 @@ TEST_F(TemplateBuilderTest, RunawayNestingIsRefusedRatherThanOverflowingTheStack
     eng::TemplateResult result = eng::BuildTemplateFromText(world, Scene(root), "deep.json");
     EXPECT_EQ(result.prototype, nullptr);
     ASSERT_EQ(result.errors.size(), 1u);
-    EXPECT_NE(result.errors[0].reason.find("nested more than 128 deep"), std::string::npos);
+    EXPECT_NE(result.errors[0].reason.find("nested deeper than 300"), std::string::npos)
+        << result.errors[0].reason;
+    EXPECT_EQ(world.objectCount(), 0u);
+}
+
+TEST_F(TemplateBuilderTest, ObjectsNestedBeyondTheTreeLimitAreRefused) {
+    // Shallow enough for the JSON reader, one object too deep for the tree.
+    auto nested = [](int depth) {
+        std::string root;
+        for (int i = 0; i < depth; ++i) root += R"({"children": [)";
+        root += "{}";
+        for (int i = 0; i < depth; ++i) root += "]}";
+        return Scene(root);
+    };
+    eng::TemplateResult deepest = eng::BuildTemplateFromText(world, nested(128), "ok.json");
+    EXPECT_TRUE(deepest.ok()) << (deepest.errors.empty() ? "" : deepest.errors[0].ToString());
+    if (deepest.prototype) world.DestroyImmediate(deepest.prototype);
+
+    eng::TemplateResult result = eng::BuildTemplateFromText(world, nested(129), "deep.json");
+    EXPECT_EQ(result.prototype, nullptr);
+    ASSERT_EQ(result.errors.size(), 1u);
+    EXPECT_NE(result.errors[0].reason.find("nested more than 128 deep"), std::string::npos)
+        << result.errors[0].reason;
     EXPECT_EQ(world.objectCount(), 0u);
 }
 

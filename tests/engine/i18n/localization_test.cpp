@@ -113,7 +113,7 @@ TEST_F(LocalizationTest, UnknownCodesAreReportedAndTheLanguageStays) {
 
 struct BadFileCase {
     const char* name;
-    const char* json;
+    std::string json;
     bool taken;           // the language is still used
     const char* pointer;  // of the reported entry
     const char* reason;   // part of the reported reason
@@ -149,7 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "/~1Common~1Count", "must be a string"},
         BadFileCase{"KeyTwice", R"({"/Other": "first", "/Good": "kept", "/Other": "second"})", true,
                     "/~1Other", "more than once"},
-        BadFileCase{"InvalidUtf8", "{\"/Good\": \"\xC3\x28\"}", false, "", "UTF-8"}),
+        BadFileCase{"InvalidUtf8", "{\"/Good\": \"\xC3\x28\"}", false, "", "UTF-8"},
+        BadFileCase{"NumberTooLarge", R"({"/Good": "kept", "/Count": 1e400})", false, "",
+                    "line 1, column 29: number overflow"},
+        BadFileCase{"NestedTooDeep", "{\"/Good\": " + std::string(5000, '[') + "}", false, "",
+                    "nested deeper than"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

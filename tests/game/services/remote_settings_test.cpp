@@ -1,6 +1,7 @@
 // Remote settings: fetched values reach the store, bad or empty ones keep what was there.
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/store/memory_store.h"
 #include "game/services/remote_settings.h"
 #include "tests/game/services/loopback_http_server.h"
@@ -90,6 +91,11 @@ TEST_F(RemoteSettingsTest, FailedFetchesLeaveNothingToApply) {
         {"not json", "level_show_rate=20", 200, 0},
         {"json but no object", R"(["level_show_rate"])", 200, 0},
         {"too slow", R"({"level_show_rate": "20"})", 200, 1500},
+        {"number too large", R"({"level_show_rate": 1e400})", 200, 0},
+        // Deep nesting once overflowed the stack when the value was written into the log.
+        {"nested far too deep",
+         R"({"level_show_rate": )" + std::string(200000, '[') + std::string(200000, ']') + "}", 200,
+         0},
     };
     for (const auto& c : cases) {
         store.SetInt("level_show_rate", 12);
@@ -97,6 +103,30 @@ TEST_F(RemoteSettingsTest, FailedFetchesLeaveNothingToApply) {
         EXPECT_EQ(remote->ApplyTo(store), 0) << c.what;
         EXPECT_EQ(store.GetInt("level_show_rate"), 12) << c.what;
     }
+}
+
+TEST_F(RemoteSettingsTest, ARefusedValueIsQuotedShortAndPrintable) {
+    std::vector<std::string> warnings;
+    eng::Log::Sink previous = eng::Log::SetSink([&](eng::LogLevel level, std::string_view line) {
+        if (level == eng::LogLevel::Warning) warnings.emplace_back(line);
+    });
+    std::string list = "[";
+    for (int i = 0; i < 20000; ++i) list += std::to_string(i) + ",";
+    list += "0]";
+    ASSERT_EQ(FetchFrom(R"({"AdSetting_play": )" + list +
+                        R"(, "AdSetting_level": "3,\u001b[2J15", "level_show_rate": "20"})"),
+              FetchStatus::Succeeded);
+    EXPECT_EQ(remote->ApplyTo(store), 1);
+    eng::Log::SetSink(std::move(previous));
+    std::string all;
+    for (const std::string& line : warnings) all += line + "\n";
+    ASSERT_EQ(warnings.size(), 2u) << all;
+    for (const std::string& line : warnings) {
+        EXPECT_LT(line.size(), 160u) << line;
+        EXPECT_EQ(line.find('\x1b'), std::string::npos) << "a raw escape byte reached the log";
+    }
+    EXPECT_NE(warnings[0].find("AdSetting_play = \"[0,1,2,3"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find("\\x1b[2J"), std::string::npos) << warnings[1];
 }
 
 TEST(RemoteSettingsDefaults, TableOrderAndBuiltInDefaults) {
