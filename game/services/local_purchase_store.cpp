@@ -2,8 +2,6 @@
 #include "game/services/local_purchase_store.h"
 
 #include <algorithm>
-#include <charconv>
-#include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/store/key_value_store.h"
@@ -11,68 +9,20 @@
 #include "game/services/products.h"
 
 namespace pondra {
-namespace {
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    if (text.empty()) return parts;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(separator, start);
-        parts.push_back(
-            text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
-
-}  // namespace
 
 eng::KeyValueStore& LocalPurchaseStore::Store() const {
     return store_ ? *store_ : PrefInfo::Store();
 }
 
-// Ledger text: "next=3;owned=pondra_remove_ads;open=local-2:pondra_hint_pack1,...".
 void LocalPurchaseStore::ReadLedger() {
-    ledger_ = {};
-    const std::string text = Store().GetString(kLedgerKey);
-    for (const std::string& field : Split(text, ';')) {
-        const size_t eq = field.find('=');
-        if (eq == std::string::npos) continue;
-        const std::string name = field.substr(0, eq);
-        const std::string value = field.substr(eq + 1);
-        if (name == "next") {
-            long long next = 1;
-            auto r = std::from_chars(value.data(), value.data() + value.size(), next);
-            if (r.ec == std::errc() && next > 0) ledger_.next = next;
-        } else if (name == "owned") {
-            ledger_.owned = Split(value, ',');
-        } else if (name == "open") {
-            for (const std::string& entry : Split(value, ',')) {
-                const size_t colon = entry.find(':');
-                if (colon == std::string::npos) continue;
-                ledger_.open.push_back({entry.substr(0, colon), entry.substr(colon + 1)});
-            }
-        }
-    }
-    // A counter that went missing must not hand out an id twice.
-    for (const StoreTransaction& t : ledger_.open) {
-        long long number = 0;
-        if (t.id.rfind("local-", 0) == 0) {
-            auto r = std::from_chars(t.id.data() + 6, t.id.data() + t.id.size(), number);
-            if (r.ec == std::errc()) ledger_.next = std::max(ledger_.next, number + 1);
-        }
-    }
+    std::vector<std::string> refused;
+    ledger_ = pondra::ReadLedger(Store().GetString(kLedgerKey), refused);
+    for (const std::string& entry : refused)
+        eng::LogWarning("store: ledger entry ", entry, "; it is left out");
 }
 
 void LocalPurchaseStore::WriteLedger() {
-    std::ostringstream out;
-    out << "next=" << ledger_.next << ";owned=";
-    for (size_t i = 0; i < ledger_.owned.size(); ++i) out << (i ? "," : "") << ledger_.owned[i];
-    out << ";open=";
-    for (size_t i = 0; i < ledger_.open.size(); ++i)
-        out << (i ? "," : "") << ledger_.open[i].id << ":" << ledger_.open[i].productId;
-    Store().SetString(kLedgerKey, out.str());
+    Store().SetString(kLedgerKey, pondra::WriteLedger(ledger_));
 }
 
 void LocalPurchaseStore::Initialize(PurchaseStoreEvents events) {
@@ -108,6 +58,11 @@ void LocalPurchaseStore::Confirm(bool buy) {
 }
 
 void LocalPurchaseStore::Complete(const std::string& productId) {
+    if (ledger_.next > kMaxTransactionNumber) {
+        eng::LogError("store: no transaction number is left for ", productId);
+        failures_.push_back({productId, PurchaseFailureReason::PurchasingUnavailable});
+        return;
+    }
     StoreTransaction transaction{"local-" + std::to_string(ledger_.next++), productId};
     const ProductInfo* product = FindProduct(productId);
     if (product && product->type == ProductType::NonConsumable &&

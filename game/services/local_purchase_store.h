@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/services/purchase_ledger.h"
 #include "game/services/purchase_store.h"
 
 namespace eng {
@@ -39,11 +40,6 @@ class LocalPurchaseStore final : public IPurchaseStore {
     bool isProcessing() const { return processing_.has_value(); }
 
   private:
-    struct Ledger {
-        long long next = 1;
-        std::vector<std::string> owned;
-        std::vector<StoreTransaction> open;
-    };
     eng::KeyValueStore& Store() const;
     void ReadLedger();
     /// The whole ledger in one write, so a transaction is recorded completely or not at all.
@@ -52,7 +48,7 @@ class LocalPurchaseStore final : public IPurchaseStore {
 
     eng::KeyValueStore* store_ = nullptr;
     PurchaseStoreEvents events_;
-    Ledger ledger_;
+    PurchaseLedger ledger_;
     bool redeliver_ = false;
     std::optional<std::string> confirming_;
     std::optional<std::string> processing_;

@@ -90,4 +90,92 @@ TEST_F(LocalPurchaseStoreTest, CancelAndOwnedRemoveAdsFailWithoutTouchingTheLedg
         << "ownership survives a restart";
 }
 
+struct LedgerCase {
+    const char* name;
+    const char* ledger;                    // as found in the player's store file
+    std::vector<std::string> redelivered;  // transaction ids delivered at the start
+    std::vector<std::string> owned;
+    const char* nextId;  // the id the next purchase gets
+};
+
+void PrintTo(const LedgerCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TamperedLedgerTest : public LocalPurchaseStoreTest,
+                           public ::testing::WithParamInterface<LedgerCase> {};
+
+// The ledger is text in a file the player can edit: whatever it holds, only well-formed
+// transactions of real products are delivered, and counting on never overflows.
+TEST_P(TamperedLedgerTest, OnlyWellFormedEntriesAreDelivered) {
+    const LedgerCase& c = GetParam();
+    disk.SetString(LocalPurchaseStore::kLedgerKey, c.ledger);
+    auto store = Open();
+    std::vector<std::string> ids;
+    for (const StoreTransaction& t : bought) ids.push_back(t.id);
+    EXPECT_EQ(ids, c.redelivered);
+    EXPECT_EQ(store->OwnedProducts(), c.owned);
+    for (const std::string& id : ids) store->FinishTransaction(id);
+
+    bought.clear();
+    store->Purchase("pondra_hint_pack1");
+    store->Confirm(true);
+    Poll(*store, 1.0);
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0].id, c.nextId);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ledgers, TamperedLedgerTest,
+    ::testing::Values(
+        LedgerCase{"Intact",
+                   "next=7;owned=pondra_remove_ads;open=local-6:pondra_hint_pack2",
+                   {"local-6"},
+                   {"pondra_remove_ads"},
+                   "local-7"},
+        LedgerCase{"TransactionNumberAtTheEndOfTheRange",
+                   "next=1;owned=;open=local-9223372036854775807:pondra_hint_pack4",
+                   {},
+                   {},
+                   "local-1"},
+        LedgerCase{"TransactionNumberBeyondTheRange",
+                   "next=1;owned=;open=local-99999999999999999999:pondra_hint_pack4",
+                   {},
+                   {},
+                   "local-1"},
+        LedgerCase{"CounterAtTheEndOfTheRange",
+                   "next=9223372036854775807;owned=;open=",
+                   {},
+                   {},
+                   "local-1"},
+        LedgerCase{"NegativeOrSignedNumbers",
+                   "next=-5;owned=;open=local--3:pondra_hint_pack1,local-+4:pondra_hint_pack1",
+                   {},
+                   {},
+                   "local-1"},
+        LedgerCase{
+            "UnknownProduct", "next=3;owned=;open=local-2:pondra_gold_pack", {}, {}, "local-3"},
+        LedgerCase{"NotOurTransaction",
+                   "next=3;owned=;open=other-2:pondra_hint_pack1,local-2x:pondra_hint_pack1,"
+                   "local-2",
+                   {},
+                   {},
+                   "local-3"},
+        LedgerCase{"ATransactionListedTwice",
+                   "next=3;owned=;open=local-2:pondra_hint_pack1,local-2:pondra_hint_pack1",
+                   {"local-2"},
+                   {},
+                   "local-3"},
+        LedgerCase{"OwnedThingsThatCannotBeOwned",
+                   "next=1;owned=pondra_hint_pack1,pondra_remove_ads,pondra_remove_ads,gold;open=",
+                   {},
+                   {"pondra_remove_ads"},
+                   "local-1"},
+        LedgerCase{"NumberAboveTheCounterMovesTheCounter",
+                   "next=2;owned=;open=local-41:pondra_hint_pack3",
+                   {"local-41"},
+                   {},
+                   "local-42"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
