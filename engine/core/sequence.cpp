@@ -329,7 +329,8 @@ void SequenceScheduler::RunDueInvokes() {
             calls_[i].dueAt += calls_[i].repeatRate;
         else
             calls_[i].cancelled = true;
-        fn();
+        if (!world_.CallGuarded(*calls_[i].owner, "Invoke(\"" + calls_[i].name + "\")", fn))
+            calls_[i].cancelled = true;  // a repeating call that failed does not come back
     }
     std::erase_if(calls_, [](const DelayedCall& c) {
         bool dead = c.cancelled || !c.ownerLife->alive;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/excerpt.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 
@@ -368,8 +369,21 @@ void World::RunPendingStarts() {
         for (Component* c : list) {
             if (c->started_ || !c->enabledState_) continue;
             c->started_ = true;
-            c->Start();
+            CallGuarded(*c, "Start", [c] { c->Start(); });
         }
+    }
+}
+
+void World::ComponentFailed(Component& c, std::string_view step, std::string_view what) {
+    std::string path = c.gameObject().name();
+    for (Transform* t = c.transform().parent(); t; t = t->parent())
+        path = t->gameObject().name() + "/" + path;
+    LogError(path, ": ", c.type() ? c.type()->name : std::string("a component"), ".", step,
+             " failed (", Excerpt(what, 200), "); the component is disabled");
+    try {
+        c.SetEnabled(false);
+    } catch (...) {
+        LogError(path, ": its OnDisable failed too");
     }
 }
 
@@ -398,7 +412,8 @@ void World::Frame(float realDelta) {
         const auto& fixed = loopLists_[Component::kFixedUpdateList];
         size_t n = fixed.size();
         for (size_t i = 0; i < n; ++i)
-            if (Component* c = fixed[i]; c && c->started_) c->FixedUpdate();
+            if (Component* c = fixed[i]; c && c->started_)
+                CallGuarded(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
         for (size_t si = 0; si < systems_.size(); ++si)
             systems_[si]->OnFixedStep(*this, time_.fixedDeltaTime);
         time_.inFixedStep = false;
@@ -410,7 +425,8 @@ void World::Frame(float realDelta) {
     const auto& update = loopLists_[Component::kUpdateList];
     size_t n = update.size();
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = update[i]; c && c->started_) c->Update();
+        if (Component* c = update[i]; c && c->started_)
+            CallGuarded(*c, "Update", [c] { c->Update(); });
     sequences_.ResumeFrame();
     sequences_.RunDueInvokes();
     for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->OnAfterUpdate(*this);
@@ -418,7 +434,8 @@ void World::Frame(float realDelta) {
     const auto& late = loopLists_[Component::kLateUpdateList];
     n = late.size();
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = late[i]; c && c->started_) c->LateUpdate();
+        if (Component* c = late[i]; c && c->started_)
+            CallGuarded(*c, "LateUpdate", [c] { c->LateUpdate(); });
     for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->OnLateUpdate(*this);
     for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->OnRender(*this);
     sequences_.ResumeEndOfFrame();

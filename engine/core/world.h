@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -106,6 +107,23 @@ class World {
         auto it = services_.find(std::type_index(typeid(I)));
         if (it != services_.end() && it->second == service) services_.erase(it);
     }
+
+    /// Runs `call` for component `c`. One component's fault must not end the game: an
+    /// exception is logged with the object's path, the component and `step`, the
+    /// component is disabled, and false comes back.
+    template <typename Fn>
+    bool CallGuarded(Component& c, std::string_view step, Fn&& call) {
+        try {
+            call();
+            return true;
+        } catch (const std::exception& e) {
+            ComponentFailed(c, step, e.what());
+        } catch (...) {
+            ComponentFailed(c, step, "an exception of unknown type");
+        }
+        return false;
+    }
+    void ComponentFailed(Component& c, std::string_view step, std::string_view what);
 
     size_t objectCount() const { return objects_.size(); }
     /// How many objects and components of this world have died so far: while it stands
