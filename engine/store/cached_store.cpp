@@ -51,6 +51,11 @@ void CachedStore::DeleteAll() {
     DeletedAll();
 }
 
+const StoredValue* CachedStore::FindValue(std::string_view key) const {
+    const auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
 void CachedStore::Remember(std::string key, StoredValue value) {
     values_.insert_or_assign(std::move(key), std::move(value));
 }

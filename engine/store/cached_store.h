@@ -41,6 +41,8 @@ class CachedStore : public KeyValueStore {
 
     /// Fills memory without passing the values on (a store reading its file).
     void Remember(std::string key, StoredValue value);
+    /// The value held for `key`, of whatever type; null when absent.
+    const StoredValue* FindValue(std::string_view key) const;
     void ForgetAll() { values_.clear(); }
 
     template <typename Fn>

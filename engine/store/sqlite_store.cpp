@@ -3,8 +3,11 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
+#include "engine/core/excerpt.h"
 #include "engine/core/log.h"
 #include "engine/store/broken_store_file.h"
 #include "engine/store/store_file_sync.h"
@@ -15,7 +18,6 @@ namespace {
 // Marks the file as ours, so that another program's database named by mistake is moved
 // aside instead of being written into.
 constexpr int32_t kApplicationId = 0x504E4452;  // "PNDR"
-constexpr int kSchemaVersion = 1;
 
 // The kind column: the one type a key holds.
 constexpr int kKindInt = 1;
@@ -34,11 +36,27 @@ constexpr int kKindString = 3;
 // Another process may hold the file for a moment (a second copy of the game starting).
 constexpr int kBusyTimeoutMs = 2000;
 
-// Failures that say nothing about the file itself: such a file is left where it is.
-bool IsPassing(int code) {
+// Only what SQLite itself reports as damage makes a file broken. Anything else (a full
+// disk, a permission, a read-only folder, a lock, memory) says nothing about the file,
+// which is then kept as it is.
+bool IsDamage(int code) {
     const int primary = code & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM ||
-           primary == SQLITE_INTERRUPT;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+/// "file:" URI of a path, for the open flags only a URI can carry.
+std::string FileUri(const std::filesystem::path& path, const char* query) {
+    std::string uri = "file:";
+    for (char c : std::filesystem::absolute(path).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4] = {};
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + query;
 }
 
 int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
@@ -83,29 +101,62 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& path
         LogWarning("No place to keep progress was found; this run keeps it in memory only");
         return store;
     }
+    SqliteStore* raw = store.get();
+    RegisterStoreFlush(raw, [raw] { raw->Flush(); });
     std::error_code ignored;
     // A folder that cannot be made shows up as a file that cannot be opened, next.
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
 
     std::string reason;
-    OpenOutcome outcome = store->TryOpen(reason);
-    if (outcome == OpenOutcome::Broken && std::filesystem::exists(path, ignored)) {
+    OpenOutcome outcome = store->TryOpen(reason, true);
+    if (outcome == OpenOutcome::Newer) {
+        std::string why;
+        store->readOnly_ = true;
+        const bool read = store->ReadOnly(why) == OpenOutcome::Opened;
+        LogWarning("Progress store ", path, " ", reason,
+                   read ? "" : " and cannot be read (" + why + ")",
+                   "; it is only read, and this run's progress is not saved to it");
+        return store;
+    }
+    const bool isFile = std::filesystem::is_regular_file(path, ignored);
+    if (outcome == OpenOutcome::Unavailable && isFile) {
+        // The file stays where it is. What can be read of it is read, and the changes
+        // wait until it can be written again.
+        std::string why;
+        outcome = store->ReadOnly(why);
+        if (outcome == OpenOutcome::Opened) {
+            store->waitingForFile_ = true;
+            LogWarning("Progress store ", path, " cannot be written now (", reason,
+                       "); the game goes on from what it holds and saves the changes once the "
+                       "file can be written again");
+            return store;
+        }
+        if (outcome != OpenOutcome::Damaged) {
+            // Nothing read means nothing may be written over it later either.
+            store->ForgetAll();
+            LogError("Progress store ", path, " cannot be read now (", reason,
+                     "); it is left as it is and this run keeps progress in memory only");
+            return store;
+        }
+        reason = why;
+    }
+    if (outcome == OpenOutcome::Damaged && isFile) {
+        store->ForgetAll();
         std::string moveError;
         store->movedAsideTo_ = MoveBrokenStoreAside(path, moveError);
         if (store->movedAsideTo_.empty()) {
             reason += "; it could not be moved aside: " + moveError;
         } else {
-            LogWarning("Progress store ", path, " could not be read (", reason,
-                       "); it was moved to ", store->movedAsideTo_,
-                       " and a fresh store was started");
-            outcome = store->TryOpen(reason);
+            LogWarning("Progress store ", path, " is damaged (", reason, "); it was moved to ",
+                       store->movedAsideTo_, " and a fresh store was started");
+            outcome = store->TryOpen(reason, true);
         }
     }
-    if (outcome != OpenOutcome::Opened)
+    if (outcome != OpenOutcome::Opened) {
+        store->ForgetAll();
         LogError("Progress store ", path, " cannot be used (", reason,
                  "); this run keeps progress in memory only");
-    SqliteStore* raw = store.get();
-    RegisterStoreFlush(raw, [raw] { raw->Flush(); });
+    }
     return store;
 }
 
@@ -114,12 +165,11 @@ SqliteStore::~SqliteStore() {
     Close();
 }
 
-SqliteStore::OpenOutcome SqliteStore::TryOpen(std::string& reason) {
+SqliteStore::OpenOutcome SqliteStore::TryOpen(std::string& reason, bool loadValues) {
     auto fail = [&](int code, std::string why) {
         reason = std::move(why);
         Close();
-        ForgetAll();
-        return IsPassing(code) ? OpenOutcome::InUse : OpenOutcome::Broken;
+        return IsDamage(code) ? OpenOutcome::Damaged : OpenOutcome::Unavailable;
     };
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     int code = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
@@ -135,12 +185,23 @@ SqliteStore::OpenOutcome SqliteStore::TryOpen(std::string& reason) {
 
     std::string applicationId;
     std::string tableCount;
+    std::string schema;
     code = FirstValue(db_, "PRAGMA application_id", applicationId);
     if (code == SQLITE_OK) code = FirstValue(db_, "SELECT count(*) FROM sqlite_schema", tableCount);
+    if (code == SQLITE_OK) code = FirstValue(db_, "PRAGMA user_version", schema);
     if (code != SQLITE_OK) return fail(code, LastError());
     const bool fresh = tableCount == "0";
     if (!fresh && applicationId != std::to_string(kApplicationId))
         return fail(SQLITE_NOTADB, "it is another program's database");
+    if (!fresh && std::atoi(schema.c_str()) > kSchemaVersion) {
+        reason = "was written by a newer version of the game (schema " + schema +
+                 ", this one knows " + std::to_string(kSchemaVersion) + ")";
+        Close();
+        return OpenOutcome::Newer;
+    }
+    // The system may have opened a file it refuses to let us write as read-only.
+    if (sqlite3_db_readonly(db_, "main") == 1)
+        return fail(SQLITE_READONLY, "the file or its folder is read-only");
 
     // WAL: a change is appended to the log and committed atomically, so a process killed
     // at any moment leaves each key with its old or its new value, never a torn file.
@@ -159,8 +220,47 @@ SqliteStore::OpenOutcome SqliteStore::TryOpen(std::string& reason) {
     if (!Exec("PRAGMA synchronous=NORMAL")) return fail(failureCode_, failure_);
 
     if (fresh && !CreateTable(reason)) return fail(failureCode_, reason);
-    if (!Prepare(reason) || !LoadValues(reason)) return fail(sqlite3_errcode(db_), reason);
+    if (!Prepare(reason)) return fail(sqlite3_errcode(db_), reason);
+    if (loadValues && !LoadValues(db_, reason)) return fail(sqlite3_errcode(db_), reason);
     return OpenOutcome::Opened;
+}
+
+SqliteStore::OpenOutcome SqliteStore::ReadOnly(std::string& reason) {
+    // Read-only first; then as an unchanging file, which needs neither a lock nor the
+    // shared-memory file a full disk or a read-only folder refuses (the log of a run that
+    // did not close is then not seen: its changes are still in the kept file).
+    const std::string immutable = FileUri(path_, "immutable=1");
+    const struct {
+        const char* name;
+        int flags;
+    } attempts[] = {
+        {path_.c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX},
+        {immutable.c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI},
+    };
+    OpenOutcome outcome = OpenOutcome::Unavailable;
+    for (const auto& attempt : attempts) {
+        sqlite3* db = nullptr;
+        int code = sqlite3_open_v2(attempt.name, &db, attempt.flags, nullptr);
+        std::string applicationId;
+        if (code == SQLITE_OK) {
+            sqlite3_extended_result_codes(db, 1);
+            code = FirstValue(db, "PRAGMA application_id", applicationId);
+        }
+        if (code == SQLITE_OK && applicationId != std::to_string(kApplicationId)) {
+            code = SQLITE_NOTADB;
+            reason = "it is another program's database";
+        } else if (code == SQLITE_OK && LoadValues(db, reason)) {
+            sqlite3_close_v2(db);
+            return OpenOutcome::Opened;
+        } else if (code == SQLITE_OK) {
+            code = sqlite3_errcode(db);
+        } else {
+            reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+        }
+        sqlite3_close_v2(db);
+        if (IsDamage(code)) outcome = OpenOutcome::Damaged;
+    }
+    return outcome;
 }
 
 bool SqliteStore::CreateTable(std::string& reason) {
@@ -207,13 +307,15 @@ bool SqliteStore::Prepare(std::string& reason) {
     return true;
 }
 
-bool SqliteStore::LoadValues(std::string& reason) {
+bool SqliteStore::LoadValues(sqlite3* db, std::string& reason) {
     sqlite3_stmt* select = nullptr;
-    int code = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM store", -1, &select, nullptr);
+    int code = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM store", -1, &select, nullptr);
     while (code == SQLITE_OK || code == SQLITE_ROW) {
         code = sqlite3_step(select);
         if (code != SQLITE_ROW) break;
         std::string key = ColumnText(select, 0);
+        // A change made while the file could not be reached is newer than the file.
+        if (pendingDeleteAll_ || pending_.count(key) > 0) continue;
         switch (sqlite3_column_int(select, 1)) {
             case kKindInt:
                 Remember(std::move(key), static_cast<int32_t>(sqlite3_column_int64(select, 2)));
@@ -229,11 +331,11 @@ bool SqliteStore::LoadValues(std::string& reason) {
                 Remember(std::move(key), ColumnText(select, 2));
                 break;
             default:
-                LogWarning("Progress store ", path_, " skips key '", key, "' of unknown kind ",
-                           sqlite3_column_int(select, 1));
+                LogWarning("Progress store ", path_, " skips key ", QuotedExcerpt(key),
+                           " of unknown kind ", sqlite3_column_int(select, 1));
         }
     }
-    if (code != SQLITE_DONE) reason = LastError();
+    if (code != SQLITE_DONE) reason = sqlite3_errmsg(db);
     sqlite3_finalize(select);
     return code == SQLITE_DONE;
 }
@@ -249,20 +351,56 @@ void SqliteStore::Close() {
 }
 
 void SqliteStore::Written(std::string_view key, const StoredValue& value) {
-    if (db_) AfterWrite(behind_ ? CatchUp() : WriteOne(key, value));
+    if (readOnly_) return;
+    if (db_ && pending_.empty() && !pendingDeleteAll_ && WriteOne(key, value))
+        return PersistStoreFiles();
+    Changed(key, false);
 }
 
 void SqliteStore::Deleted(std::string_view key) {
-    if (db_) AfterWrite(behind_ ? CatchUp() : DeleteOne(key));
+    if (readOnly_) return;
+    if (db_ && pending_.empty() && !pendingDeleteAll_ && DeleteOne(key))
+        return PersistStoreFiles();
+    Changed(key, true);
 }
 
 void SqliteStore::DeletedAll() {
-    if (db_) AfterWrite(behind_ ? CatchUp() : DeleteEverything());
+    if (readOnly_) return;
+    const bool inStep = pending_.empty() && !pendingDeleteAll_;
+    pending_.clear();
+    pendingDeleteAll_ = true;
+    if (db_ && inStep && DeleteEverything()) {
+        pendingDeleteAll_ = false;
+        return PersistStoreFiles();
+    }
+    if (db_ && !inStep && CatchUp()) return;
+    if (inStep && db_)
+        LogError("Progress store ", path_, " could not save a change (", failure_,
+                 "); values are kept for this run and saved with the next change");
+}
+
+void SqliteStore::Changed(std::string_view key, bool deleted) {
+    const bool wasInStep = pending_.empty() && !pendingDeleteAll_;
+    pending_.insert_or_assign(std::string(key), deleted);
+    if (!db_) return;  // waiting for the file: said once when it was opened
+    if (wasInStep)
+        LogError("Progress store ", path_, " could not save a change (", failure_,
+                 "); values are kept for this run and saved with the next change");
+    else
+        CatchUp();
 }
 
 void SqliteStore::Flush() {
+    if (readOnly_) return;
+    if (waitingForFile_) {
+        std::string reason;
+        if (TryOpen(reason, true) != OpenOutcome::Opened) return;
+        waitingForFile_ = false;
+        if (pending_.empty() && !pendingDeleteAll_)
+            LogInfo("Progress store ", path_, " can be written again");
+    }
     if (!db_) return;
-    if (behind_) AfterWrite(CatchUp());
+    if (!pending_.empty() || pendingDeleteAll_) CatchUp();
     const int code =
         sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (code != SQLITE_OK)
@@ -307,27 +445,24 @@ bool SqliteStore::DeleteEverything() {
 
 bool SqliteStore::CatchUp() {
     if (!Exec("BEGIN IMMEDIATE")) return false;
-    bool ok = DeleteEverything();
-    ForEachValue(
-        [&](const std::string& key, const StoredValue& value) { ok = ok && WriteOne(key, value); });
-    if (ok && Exec("COMMIT")) return true;
+    bool ok = !pendingDeleteAll_ || DeleteEverything();
+    for (const auto& [key, deleted] : pending_) {
+        if (!ok) break;
+        const StoredValue* value = deleted ? nullptr : FindValue(key);
+        ok = value ? WriteOne(key, *value) : DeleteOne(key);
+    }
+    if (ok && Exec("COMMIT")) {
+        // Committed: where the file system forgets (the browser), the files are saved now.
+        PersistStoreFiles();
+        pending_.clear();
+        pendingDeleteAll_ = false;
+        LogInfo("Progress store ", path_, " saves again; every value is on disk");
+        return true;
+    }
     const std::string why = failure_;
     Exec("ROLLBACK");
     failure_ = why;
     return false;
-}
-
-void SqliteStore::AfterWrite(bool ok) {
-    // Committed: where the file system forgets (the browser), the files are saved now.
-    if (ok) PersistStoreFiles();
-    if (ok && behind_) {
-        behind_ = false;
-        LogInfo("Progress store ", path_, " saves again; every value is on disk");
-    } else if (!ok && !behind_) {
-        behind_ = true;
-        LogError("Progress store ", path_, " could not save a change (", failure_,
-                 "); values are kept for this run and saved with the next change");
-    }
 }
 
 bool SqliteStore::Exec(const char* sql) {

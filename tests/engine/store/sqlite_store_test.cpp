@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -219,6 +220,143 @@ TEST_F(SqliteStoreTest, ChangesMadeWhileTheDiskRefusedThemAreSavedLater) {
         EXPECT_EQ(store->GetString("Key" + std::to_string(i)).size(), 3000u) << i;
     EXPECT_FALSE(store->HasKey("Before"));
     EXPECT_EQ(store->GetInt("After", 0), 1);
+}
+
+/// Runs `body` in a child process and returns its exit code (or -1 when it did not exit).
+int InChild(const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int failures = 128;
+        try {
+            storetest::LogCatcher childLog;  // the parent's catcher is not the child's to fill
+            failures = body();
+        } catch (...) {
+            // Nothing may leave the child: the test runner would go on in two processes.
+        }
+        ::_exit(failures);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+/// Sets a file size limit for this process; 0 refuses every byte a file would grow by.
+void LimitFileSize(rlim_t bytes) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+void WriteProgress(const std::filesystem::path& path) {
+    auto store = SqliteStore::Open(path);
+    store->SetInt("Coin", 30);
+    store->SetString("Stats_1_VizirIrav", "31");
+    for (int i = 0; i < 20; ++i) store->SetString("Key" + std::to_string(i), std::string(500, 'k'));
+}
+
+// The disk refuses to grow any file when the game starts: the store is not taken for
+// broken. The game plays on from what the file holds, keeps its changes, and writes them
+// once the disk takes writes again.
+TEST_F(SqliteStoreTest, AStoreOpenedOnAFullDiskIsKeptAndCatchesUpLater) {
+    WriteProgress(Path());
+    const int failures = InChild([&] {
+        int failed = 0;
+        storetest::LogCatcher childLog;
+        const rlim_t unlimited = [] {
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            return limit.rlim_cur;
+        }();
+        LimitFileSize(0);
+        auto store = SqliteStore::Open(Path());
+        if (store->GetInt("Coin", -1) != 30 || store->GetString("Stats_1_VizirIrav") != "31")
+            failed |= 1;
+        if (!store->movedAsideTo().empty()) failed |= 2;
+        store->SetInt("Coin", 60);
+        store->DeleteKey("Key3");
+        store->Flush();  // still full: nothing happens, nothing is said
+        if (childLog.Count(eng::LogLevel::Warning, "cannot be written now") != 1 ||
+            childLog.Count(eng::LogLevel::Error) != 0)
+            failed |= 4;
+        LimitFileSize(unlimited);
+        store->Flush();
+        if (store->PendingChanges() != 0 || !store->IsPersistent()) failed |= 8;
+        if (childLog.Count(eng::LogLevel::Info, "saves again") != 1) failed |= 16;
+        return failed;
+    });
+    EXPECT_EQ(failures, 0) << "1: values not read, 2: moved aside, 4: not said once, "
+                              "8: changes not written, 16: catching up not said";
+    EXPECT_EQ(folder.Entries().size(), 1u) << "nothing was moved aside or left behind";
+    EXPECT_EQ(SqliteStore::CheckIntegrity(Path()), "ok");
+    auto store = SqliteStore::Open(Path());
+    EXPECT_EQ(store->GetInt("Coin", -1), 60);
+    EXPECT_FALSE(store->HasKey("Key3"));
+    EXPECT_EQ(store->GetString("Key4").size(), 500u);
+}
+
+// The file and its folder belong to someone else (as after a copy from another account):
+// the progress in it is shown, never replaced by a fresh game, and the file is left alone.
+TEST_F(SqliteStoreTest, AStoreThatMayNotBeWrittenIsReadAndLeftAlone) {
+    WriteProgress(Path());
+    std::filesystem::permissions(Path(), std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
+    const std::string bytes = ReadBytes(Path());
+    const int failures = InChild([&] {
+        int failed = 0;
+        storetest::LogCatcher childLog;
+        namespace fs = std::filesystem;
+        fs::permissions(folder.path(),
+                        fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                            fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec,
+                        fs::perm_options::replace);
+        // Permissions do not hold for the superuser: run as nobody instead.
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 64;
+        auto store = SqliteStore::Open(Path());
+        if (store->GetInt("Coin", -1) != 30) failed |= 1;
+        if (!store->movedAsideTo().empty() || store->IsPersistent()) failed |= 2;
+        store->SetInt("Coin", 90);
+        store->Flush();
+        if (store->GetInt("Coin", -1) != 90 || store->PendingChanges() != 1) failed |= 4;
+        if (childLog.Count(eng::LogLevel::Warning, "cannot be written now") != 1 ||
+            childLog.Count(eng::LogLevel::Error) != 0)
+            failed |= 8;
+        return failed;
+    });
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(failures, 0) << "1: values not read, 2: moved aside or written, 4: change lost, "
+                              "8: not said once, 64: could not become another user, 128: it threw";
+    EXPECT_EQ(ReadBytes(Path()), bytes);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"progress.db"});
+}
+
+// A newer version of the game wrote the file (and may have changed what it holds): this
+// one shows the progress, says so, and never writes into the file.
+TEST_F(SqliteStoreTest, AStoreOfANewerVersionIsOnlyRead) {
+    WriteProgress(Path());
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "PRAGMA user_version=2", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    const std::string bytes = ReadBytes(Path());
+    {
+        auto store = SqliteStore::Open(Path());
+        EXPECT_TRUE(store->IsReadOnly());
+        EXPECT_EQ(store->GetInt("Coin", -1), 30);
+        EXPECT_EQ(log.Count(eng::LogLevel::Warning, "newer version of the game (schema 2"), 1);
+        store->SetInt("Coin", 90);
+        store->DeleteAll();
+        EXPECT_EQ(store->GetInt("Coin", -1), -1) << "changes still count for this run";
+        store->Flush();
+    }
+    EXPECT_EQ(ReadBytes(Path()), bytes) << "the file was rewritten";
+    for (const std::string& entry : folder.Entries())
+        EXPECT_EQ(entry.find("broken"), std::string::npos) << entry;
+    EXPECT_EQ(SqliteStore::Open(Path())->GetInt("Coin", -1), 30);
 }
 
 // Long enough to span several pages, so a torn write would mix two values.
