@@ -50,7 +50,8 @@ bool ParseServiceOptions(std::vector<std::string>& rest, ServiceOptions& out, st
     return true;
 }
 
-int Run(const pondra_app::AppOptions& o, const ServiceOptions& services) {
+int Run(const pondra_app::AppOptions& o, ServiceOptions services) {
+    services.settings.loopbackOnly = o.offscreen;
     eng::HostOptions hostOptions;
     hostOptions.offscreen = o.offscreen;
     hostOptions.audio = !o.offscreen;
@@ -71,6 +72,8 @@ int Run(const pondra_app::AppOptions& o, const ServiceOptions& services) {
         game.storePath = o.store;
         game.lang = o.lang;
         game.level = o.level;
+        // Headless runs are tests and tools: nothing they do may leave the machine.
+        game.loopbackOnly = o.offscreen;
         if (!pondra::StartGame(*host, game, error)) {
             std::cerr << "pondra: " << error << "\n";
             return 1;
@@ -106,7 +109,17 @@ int Run(const pondra_app::AppOptions& o, const ServiceOptions& services) {
     }
     if (o.offscreen) {
         host->RunHeadless(o.frames > 0 ? o.frames : 60);
-        if (!o.screenshot.empty() && !host->Screenshot(o.screenshot)) return 1;
+        if (!o.screenshot.empty() && !host->Screenshot(o.screenshot)) {
+            std::cerr << "pondra: cannot write " << o.screenshot << "\n";
+            return 1;
+        }
+        // A run that was asked for a level and never showed it must not pass for one that did.
+        if (const std::string problem =
+                o.scene.empty() ? pondra::HeadlessStartProblem(host->world()) : std::string();
+            !problem.empty()) {
+            std::cerr << "pondra: " << problem << "\n";
+            return 1;
+        }
         return 0;
     }
     return host->RunWindowed();
@@ -124,6 +137,13 @@ int main(int argc, char** argv) {
         !ParseServiceOptions(rest, services, error) || !rest.empty()) {
         std::cerr << "pondra: " << (error.empty() ? "unknown option " + rest.front() : error)
                   << "\n";
+        return 2;
+    }
+    // A window runs until the player closes it: frames and a picture at the end only mean
+    // something headless, and a run that silently ignored them would look like it worked.
+    if (!options.offscreen && (options.frames > 0 || !options.screenshot.empty())) {
+        std::cerr << "pondra: " << (options.frames > 0 ? "--frames" : "--screenshot")
+                  << " needs --offscreen (a window runs until it is closed)\n";
         return 2;
     }
     return Run(options, services);

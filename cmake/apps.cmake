@@ -23,3 +23,24 @@ set_target_properties(pondra-cli PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_B
 add_test(NAME content.validate COMMAND pondra-cli validate ${PROJECT_SOURCE_DIR}/content)
 
 pondra_bench(bench_scene pondra_engine_data)
+
+# The loopback guard: preloaded into every test run through the CTest presets and into the
+# network test's runs of the game and the tool, it refuses and records any traffic off the
+# machine. Built without sanitizers, since it is loaded ahead of their runtime.
+add_library(pondra_loopback_guard MODULE ${PROJECT_SOURCE_DIR}/tests/network/loopback_guard.c)
+target_link_libraries(pondra_loopback_guard PRIVATE ${CMAKE_DL_LIBS})
+target_compile_options(pondra_loopback_guard PRIVATE -fno-sanitize=all -Wno-pedantic)
+target_link_options(pondra_loopback_guard PRIVATE -fno-sanitize=all)
+set_target_properties(pondra_loopback_guard PROPERTIES
+  OUTPUT_NAME pondra_loopback_guard LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+pondra_tests(test_network tests/network)
+target_compile_definitions(test_network PRIVATE
+  PONDRA_LOOPBACK_GUARD="$<TARGET_FILE:pondra_loopback_guard>"
+  PONDRA_GAME_BINARY="$<TARGET_FILE:pondra>" PONDRA_CLI_BINARY="$<TARGET_FILE:pondra-cli>")
+add_dependencies(test_network pondra pondra-cli pondra_loopback_guard)
+
+# The programs as a user runs them: options, exit codes and messages.
+pondra_tests(test_app tests/app)
+target_compile_definitions(test_app PRIVATE PONDRA_GAME_BINARY="$<TARGET_FILE:pondra>")
+add_dependencies(test_app pondra)

@@ -14,6 +14,7 @@
 #include "engine/store/store_path.h"
 #include "game/core/controller.h"
 #include "game/core/game_controller.h"
+#include "game/core/game_loader.h"
 #include "game/core/level_manager.h"
 #include "game/core/level_map.h"
 #include "game/core/pref_info.h"
@@ -49,6 +50,14 @@ class GameSession final : public eng::WorldSystem, public IApplicationQuit {
     eng::Host& host;
 };
 
+/// What became of the level asked for on the command line, for HeadlessStartProblem.
+class LevelJumpRecord final : public eng::WorldSystem {
+  public:
+    std::string level;  // "VizirIrav/3"
+    bool started = false;
+    std::string refused;  // why the game did not open it
+};
+
 /// Starts the level asked for on the command line once start-up has brought the home
 /// screen up, then removes itself.
 class LevelJump final : public eng::Component {
@@ -61,6 +70,16 @@ class LevelJump final : public eng::Component {
         Controller* controller = Controller::Instance.get();
         if (!controller || !controller->isHomeReady()) return;
         controller->PlayChallenge(level, mode, false);
+        LevelJumpRecord* record = world().GetSystem<LevelJumpRecord>();
+        GameController* game = GameController::Instance.get();
+        const LevelManager* levels = LevelManager::Instance.get();
+        if (record && levels && level > levels->GetTotalLevel(mode))
+            record->refused = "the game has " + std::to_string(levels->GetTotalLevel(mode)) +
+                              " levels of " + std::string(ModeName(mode));
+        else if (record && game && !game->lastLoadError.empty())
+            record->refused = game->lastLoadError;
+        else if (record)
+            record->started = true;
         world().Destroy(&gameObject());
     }
 };
@@ -131,8 +150,10 @@ bool StartGame(eng::Host& host, const GameStartOptions& options, std::string& er
         texts.SetLanguage("en");
     }
 
+    ServiceSettings settings = ServiceSettings::FromEnvironment();
+    settings.loopbackOnly = options.loopbackOnly;
     GameServices::Install(
-        world, options.desktopServices ? GameServices::Desktop() : GameServices::Offline());
+        world, options.desktopServices ? GameServices::Desktop(settings) : GameServices::Offline());
     // Analytics, remote settings and reminders for a player; tools and tests keep theirs.
     if (options.desktopServices) {
         const std::filesystem::path storeFile =
@@ -140,10 +161,12 @@ bool StartGame(eng::Host& host, const GameStartOptions& options, std::string& er
                 ? std::filesystem::path()
                 : eng::ResolveStorePath(eng::StorePathSources::FromEnvironment(options.storePath));
         ReportingServices::Install(
-            world, ReportingServices::Desktop(*session.store, storeFile, PrefInfo::Now()));
+            world, ReportingServices::Desktop(*session.store, storeFile, PrefInfo::Now(),
+                                              options.loopbackOnly));
     }
 
     if (jumpLevel > 0) {
+        world.AddSystem<LevelJumpRecord>().level = options.level;
         eng::GameObject* jump = world.CreateObject("Level jump");
         world.DontDestroyOnLoad(jump);
         auto* component = jump->AddComponent<LevelJump>();
@@ -165,6 +188,19 @@ bool StartGame(eng::Host& host, const GameStartOptions& options, std::string& er
         return false;
     }
     return true;
+}
+
+std::string HeadlessStartProblem(eng::World& world) {
+    if (const GameLoader* loader = world.FindObjectOfType<GameLoader>(true))
+        if (!loader->error().empty()) return loader->error();
+    if (const LevelJumpRecord* jump = world.GetSystem<LevelJumpRecord>()) {
+        if (!jump->refused.empty()) return jump->level + " could not be started: " + jump->refused;
+        if (!jump->started)
+            return jump->level +
+                   " was not started: the home screen was not up within the frames "
+                   "run";
+    }
+    return {};
 }
 
 }  // namespace pondra

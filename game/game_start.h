@@ -25,12 +25,19 @@ struct GameStartOptions {
     bool memoryStore = false;
     /// Desktop services (links, connectivity probe); off, the offline ones are used.
     bool desktopServices = true;
+    /// A headless run: the desktop services reach nothing but this machine.
+    bool loopbackOnly = false;
 };
 
 /// Opens the store, binds the progress facade to it and the world's clock, sets the
 /// language, installs the services and loads the loader scene. False with `error` set when
 /// the game cannot start (a bad --level, the loader scene missing).
 bool StartGame(eng::Host& host, const GameStartOptions& options, std::string& error);
+
+/// After a headless run: why the game did not get where it was asked to go (the main
+/// scene failed to load, the --level asked for was refused or never reached); empty when
+/// it did.
+std::string HeadlessStartProblem(eng::World& world);
 
 /// Parses "VizirIrav/3" into a mode and level number within the mode's levels.
 bool ParseLevelArgument(const std::string& text, int& level, GameMode& mode, std::string& error);

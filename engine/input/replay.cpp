@@ -9,6 +9,7 @@
 #include <span>
 #include <sstream>
 
+#include "engine/core/excerpt.h"
 #include "engine/input/replay_words.h"
 
 namespace eng {
@@ -76,8 +77,10 @@ bool ParseUnsigned(std::string_view word, uint64_t& out) {
     return true;
 }
 
+// A replay is outside text: a word quoted in a message is cut short and has its control
+// bytes escaped, so a binary file named by mistake cannot garble the terminal.
 std::string Quote(std::string_view word) {
-    return "\"" + std::string(word) + "\"";
+    return QuotedExcerpt(word);
 }
 
 std::optional<GestureKind> GestureFromName(std::string_view name) {
@@ -119,7 +122,7 @@ class ReplayReader {
     void Error(int line, const std::string& reason) {
         if (stopped_) return;
         std::string where = source_.empty() ? "line " + std::to_string(line)
-                                            : std::string(source_) + ":" + std::to_string(line);
+                                            : Excerpt(source_, 400) + ":" + std::to_string(line);
         errors_.push_back(where + ": " + reason);
         if (++count_ >= kMaxErrors) {
             errors_.push_back(where + ": too many errors, stopping here");

@@ -60,6 +60,7 @@ void MasterControl::Awake() {
             if (self && self->adsController) self->adsController->LoadRule(true);
         };
     }
+    if (const auto& replaced = GameServices::Of(world()).pingHosts) hosts = *replaced;
     if (bestHost.empty() && !hosts.empty()) bestHost = hosts.front();
     Init();
 }
@@ -146,6 +147,11 @@ eng::Sequence MasterControl::InternetProbe(std::function<void(bool)> action, boo
         }
     };
 
+    if (bestHost.empty()) {
+        // No resolver to ask (PONDRA_PING_HOSTS set empty): the game is offline by choice.
+        finish(false);
+        co_return;
+    }
     std::shared_ptr<INetworkRequest> ping = net.Ping(bestHost);
     float waited = 0.0f;
     while (!ping->isDone() && waited < kRequestBudget) {

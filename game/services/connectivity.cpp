@@ -164,6 +164,44 @@ std::shared_ptr<INetworkRequest> StartWorker(Work work, std::string argument) {
 
 }  // namespace
 
+bool IsLoopbackHost(std::string_view host) {
+    if (host.size() >= 2 && host.front() == '[' && host.back() == ']')
+        host = host.substr(1, host.size() - 2);
+    if (host == "localhost") return true;
+    const std::string text(host);
+    in_addr v4{};
+    if (::inet_pton(AF_INET, text.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
+    in6_addr v6{};
+    return ::inet_pton(AF_INET6, text.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
+}
+
+bool IsLoopbackUrl(std::string_view url) {
+    const size_t scheme = url.find("://");
+    if (scheme == std::string_view::npos) return false;
+    const std::string_view name = url.substr(0, scheme);
+    if (name != "http" && name != "https") return false;
+    std::string_view authority = url.substr(scheme + 3);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    if (authority.find('@') != std::string_view::npos) return false;  // no user parts to hide in
+    std::string_view host = authority;
+    if (!host.empty() && host.front() == '[') {
+        const size_t close = host.find(']');
+        if (close == std::string_view::npos) return false;
+        host = host.substr(0, close + 1);
+    } else {
+        host = host.substr(0, host.find(':'));
+    }
+    return IsLoopbackHost(host);
+}
+
+std::shared_ptr<INetworkRequest> LoopbackOnlyConnectivity::Ping(const std::string& address) {
+    return IsLoopbackHost(address) ? inner_->Ping(address) : MakeFinishedRequest(0, -1);
+}
+
+std::shared_ptr<INetworkRequest> LoopbackOnlyConnectivity::Fetch(const std::string& url) {
+    return IsLoopbackUrl(url) ? inner_->Fetch(url) : MakeFinishedRequest(0, -1);
+}
+
 std::shared_ptr<INetworkRequest> MakeFinishedRequest(size_t bytes, int pingMilliseconds) {
     return std::make_shared<FinishedRequest>(bytes, pingMilliseconds);
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace pondra {
 
@@ -48,7 +49,27 @@ class OfflineConnectivity final : public IConnectivity {
     std::shared_ptr<INetworkRequest> Fetch(const std::string& url) override;
 };
 
+/// Passes on only what goes to this machine itself (127.0.0.0/8, ::1, "localhost"); any
+/// other ping or fetch ends at once unanswered, without a socket or a name lookup. What
+/// headless runs use, so that a test or a tool never sends a byte off the machine.
+class LoopbackOnlyConnectivity final : public IConnectivity {
+  public:
+    explicit LoopbackOnlyConnectivity(std::shared_ptr<IConnectivity> inner)
+        : inner_(std::move(inner)) {}
+    bool IsNetworkReachable() override { return inner_->IsNetworkReachable(); }
+    std::shared_ptr<INetworkRequest> Ping(const std::string& address) override;
+    std::shared_ptr<INetworkRequest> Fetch(const std::string& url) override;
+
+  private:
+    std::shared_ptr<IConnectivity> inner_;
+};
+
 /// A finished request with a fixed answer (for offline and fake connectivity).
 std::shared_ptr<INetworkRequest> MakeFinishedRequest(size_t bytes, int pingMilliseconds);
+
+/// "localhost", an address of 127.0.0.0/8 or ::1 (with or without brackets).
+bool IsLoopbackHost(std::string_view host);
+/// The host of an http:// or https:// address is a loopback host.
+bool IsLoopbackUrl(std::string_view url);
 
 }  // namespace pondra

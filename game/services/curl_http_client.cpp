@@ -1,10 +1,14 @@
 // HTTP transfers over libcurl's multi interface (the desktop's client).
 #ifndef __EMSCRIPTEN__
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <mutex>
 
 #include "engine/core/log.h"
+#include "game/services/connectivity.h"
 #include "game/services/http_client.h"
 
 namespace pondra {
@@ -17,6 +21,21 @@ void InitCurlOnce() {
 size_t AppendBody(char* data, size_t size, size_t count, void* user) {
     static_cast<std::string*>(user)->append(data, size * count);
     return size * count;
+}
+
+/// The last word on every connection of a loopback-only client: a socket is made only for
+/// an address of this machine.
+curl_socket_t OpenLoopbackSocket(void*, curlsocktype, curl_sockaddr* address) {
+    bool loopback = false;
+    if (address->family == AF_INET) {
+        const auto* v4 = reinterpret_cast<const sockaddr_in*>(&address->addr);
+        loopback = (ntohl(v4->sin_addr.s_addr) >> 24) == 127;
+    } else if (address->family == AF_INET6) {
+        const auto* v6 = reinterpret_cast<const sockaddr_in6*>(&address->addr);
+        loopback = IN6_IS_ADDR_LOOPBACK(&v6->sin6_addr);
+    }
+    if (!loopback) return CURL_SOCKET_BAD;
+    return ::socket(address->family, address->socktype, address->protocol);
 }
 }  // namespace
 
@@ -34,7 +53,7 @@ struct CurlHttpClient::Transfer {
     }
 };
 
-CurlHttpClient::CurlHttpClient() {
+CurlHttpClient::CurlHttpClient(bool loopbackOnly) : loopbackOnly_(loopbackOnly) {
     InitCurlOnce();
     multi_ = curl_multi_init();
 }
@@ -62,6 +81,12 @@ std::shared_ptr<const HttpCall> CurlHttpClient::Start(const std::string& url,
                                                       int timeoutMs) {
     auto transfer = std::make_unique<Transfer>();
     auto call = transfer->call;
+    if (loopbackOnly_ && !IsLoopbackUrl(url)) {
+        // Refused before any name is looked up: a lookup is a packet off the machine too.
+        call->done = true;
+        call->response.error = "only addresses of this machine are reached in this run";
+        return call;
+    }
     transfer->easy = curl_easy_init();
     if (!multi_ || !transfer->easy) {
         call->done = true;
@@ -73,7 +98,9 @@ std::shared_ptr<const HttpCall> CurlHttpClient::Start(const std::string& url,
     // A settings address comes from the environment: never let it reach files or other schemes.
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    // A redirect could lead anywhere; a loopback-only run does not follow one.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, loopbackOnly_ ? 0L : 1L);
+    if (loopbackOnly_) curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &OpenLoopbackSocket);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 3L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,

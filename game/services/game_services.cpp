@@ -2,8 +2,10 @@
 #include "game/services/game_services.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
+#include "engine/core/excerpt.h"
 #include "engine/core/float_chars.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -20,13 +22,34 @@ class ServicesHolder final : public eng::WorldSystem {
     GameServices services;
 };
 
+// A fill delay past this is a slip, not a test of a slow network.
+constexpr double kMaxFillDelaySeconds = 3600.0;
+
+/// Seconds in 0..kMaxFillDelaySeconds; "nan", "inf" and the like are refused.
 bool ParseSeconds(const std::string& text, double& out) {
     double value = 0.0;
     auto r = eng::FloatFromChars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() || value < 0.0)
+    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() ||
+        !std::isfinite(value) || value < 0.0 || value > kMaxFillDelaySeconds)
         return false;
     out = value;
     return true;
+}
+/// "1.1.1.1, 9.9.9.9" → its addresses; blanks between commas are dropped.
+std::vector<std::string> SplitHosts(std::string_view text) {
+    std::vector<std::string> hosts;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t comma = text.find(',', start);
+        if (comma == std::string_view::npos) comma = text.size();
+        std::string_view host = text.substr(start, comma - start);
+        while (!host.empty() && (host.front() == ' ' || host.front() == '\t'))
+            host.remove_prefix(1);
+        while (!host.empty() && (host.back() == ' ' || host.back() == '\t')) host.remove_suffix(1);
+        if (!host.empty()) hosts.emplace_back(host);
+        start = comma + 1;
+    }
+    return hosts;
 }
 }  // namespace
 
@@ -36,9 +59,11 @@ ServiceSettings ServiceSettings::FromEnvironment() {
     if (const char* store = std::getenv("PONDRA_PURCHASES"); store && *store) s.purchases = store;
     if (const char* delay = std::getenv("PONDRA_AD_FILL_DELAY"); delay && *delay)
         if (!ParseSeconds(delay, s.localAds.loadDelay))
-            eng::LogWarning("PONDRA_AD_FILL_DELAY=\"", delay, "\" is not a number of seconds");
+            eng::LogWarning("PONDRA_AD_FILL_DELAY=", eng::QuotedExcerpt(delay),
+                            " is not a number of seconds from 0 to 3600; it is ignored");
     if (const char* noFill = std::getenv("PONDRA_AD_NO_FILL"); noFill && *noFill)
         s.localAds.noFill = std::string(noFill) != "0";
+    if (const char* hosts = std::getenv("PONDRA_PING_HOSTS")) s.pingHosts = SplitHosts(hosts);
     return s;
 }
 
@@ -65,7 +90,8 @@ bool ServiceSettings::ParseOption(const std::vector<std::string>& args, size_t& 
     }
     if (name == "--ad-fill-delay") {
         if (value(text) && !ParseSeconds(text, localAds.loadDelay))
-            error = "--ad-fill-delay needs seconds (got \"" + text + "\")";
+            error = "--ad-fill-delay needs seconds from 0 to 3600 (got " +
+                    eng::QuotedExcerpt(text) + ")";
         return true;
     }
     if (name == "--ad-no-fill") {
@@ -92,8 +118,11 @@ GameServices GameServices::Desktop(const ServiceSettings& settings) {
     s.urlOpener = std::make_shared<BrowserUrlOpener>();
 #else
     s.connectivity = std::make_shared<DesktopConnectivity>();
+    if (settings.loopbackOnly)
+        s.connectivity = std::make_shared<LoopbackOnlyConnectivity>(std::move(s.connectivity));
     s.urlOpener = std::make_shared<DesktopUrlOpener>();
 #endif
+    s.pingHosts = settings.pingHosts;
     s.isAppInstalled = [](const std::string&) { return false; };  // no other apps' packages here
     return s;
 }

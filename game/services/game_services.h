@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,19 @@ namespace pondra {
 
 /// Which advertising and store a desktop run uses; from the command line or the
 /// environment (PONDRA_ADS=local|none, PONDRA_AD_FILL_DELAY=<s>, PONDRA_AD_NO_FILL=1,
-/// PONDRA_PURCHASES=local|none).
+/// PONDRA_PURCHASES=local|none, PONDRA_PING_HOSTS=<address>,...).
 struct ServiceSettings {
     /// "local": our own house advertisements; "none": no advertising network at all.
     std::string ads = "local";
     LocalAdSettings localAds;
     /// "local": our own store with its confirmation dialog; "none": nothing is for sale.
     std::string purchases = "local";
+    /// $PONDRA_PING_HOSTS (comma-separated): the resolvers the connectivity probe pings
+    /// instead of the main scene's list; set but empty, the game stays offline and pings
+    /// nothing. Unset, the scene's list is used.
+    std::optional<std::vector<std::string>> pingHosts;
+    /// Reach nothing but this machine (headless runs, tools and tests).
+    bool loopbackOnly = false;
 
     static ServiceSettings FromEnvironment();
     /// Reads one "--ads", "--ad-fill-delay", "--ad-no-fill" or "--purchases" option at
@@ -46,6 +53,9 @@ struct GameServices {
     std::shared_ptr<IUrlOpener> urlOpener;
     /// Whether an app with that bundle id is installed; empty answers false.
     std::function<bool(const std::string& bundleId)> isAppInstalled;
+    /// The connectivity probe's resolvers, when they replace the scene's (see
+    /// ServiceSettings::pingHosts); an empty list means offline.
+    std::optional<std::vector<std::string>> pingHosts;
 
     /// The real desktop services.
     static GameServices Desktop(

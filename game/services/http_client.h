@@ -38,10 +38,12 @@ class IHttpClient {
 
 #ifndef __EMSCRIPTEN__
 /// libcurl's multi interface: transfers run inside Poll, which never waits on the network.
-/// Only http and https addresses are followed.
+/// Only http and https addresses are followed. A loopback-only client (headless runs)
+/// reaches nothing but this machine: other addresses fail at once, redirects are not
+/// followed, and no socket is opened to anything else.
 class CurlHttpClient final : public IHttpClient {
   public:
-    CurlHttpClient();
+    explicit CurlHttpClient(bool loopbackOnly = false);
     ~CurlHttpClient() override;
     CurlHttpClient(const CurlHttpClient&) = delete;
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;
@@ -57,6 +59,7 @@ class CurlHttpClient final : public IHttpClient {
     struct Transfer;
     std::shared_ptr<const HttpCall> Start(const std::string& url, const std::string* body,
                                           const std::string& contentType, int timeoutMs);
+    bool loopbackOnly_ = false;
     void* multi_ = nullptr;
     std::map<void*, std::unique_ptr<Transfer>> transfers_;
 };

@@ -18,7 +18,7 @@ class ReportingServicesHolder final : public eng::WorldSystem {
 
 ReportingServices ReportingServices::Desktop(eng::KeyValueStore& store,
                                              const std::filesystem::path& storeFile,
-                                             eng::DateTime now) {
+                                             eng::DateTime now, bool loopbackOnly) {
     ReportingServices s;
 #ifdef __EMSCRIPTEN__
     // The page: analytics only towards a configured server (no event log of its own in the
@@ -26,12 +26,13 @@ ReportingServices ReportingServices::Desktop(eng::KeyValueStore& store,
     (void)store;
     (void)now;
     (void)storeFile;
+    (void)loopbackOnly;  // a page opens no sockets of its own
     auto http = std::make_shared<BrowserHttpClient>();
     AnalyticsUploadSettings analytics = AnalyticsUploadSettings::FromEnvironment({});
     if (!analytics.endpoint.empty())
         s.analytics = std::make_shared<DesktopAnalytics>(std::move(analytics), http);
 #else
-    auto http = std::make_shared<CurlHttpClient>();
+    auto http = std::make_shared<CurlHttpClient>(loopbackOnly);
     s.analytics = std::make_shared<DesktopAnalytics>(
         AnalyticsUploadSettings::FromEnvironment(storeFile), http);
     s.notifications = std::make_shared<DesktopNotificationCenter>(store, now);

@@ -25,11 +25,12 @@ struct ReportingServices {
 
     /// libcurl uploads to $PONDRA_ANALYTICS_URL with the event log beside the progress
     /// store, remote settings from $PONDRA_REMOTE_SETTINGS_URL, libnotify reminders kept
-    /// in `store`.
+    /// in `store`. `loopbackOnly`: the uploads and fetches reach this machine only.
     /// In the browser: fetch() uploads only when $PONDRA_ANALYTICS_URL is set, remote
     /// settings the same, and no reminders.
     static ReportingServices Desktop(eng::KeyValueStore& store,
-                                     const std::filesystem::path& storeFile, eng::DateTime now);
+                                     const std::filesystem::path& storeFile, eng::DateTime now,
+                                     bool loopbackOnly = false);
 
     /// Provides each service to the world for as long as it lives; the world's end is the
     /// game's quit, when unsent events are flushed or kept on disk.

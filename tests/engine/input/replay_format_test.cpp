@@ -113,7 +113,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadLines{"50 down 0 1 2\n40 up 0 1 2",
                  "line 4: frame 40 comes before frame 50 of line 3: frames never go back"},
         BadLines{"10 end\n20 down 0 1 2", "line 4: nothing may follow \"end\" (line 3)"},
-        BadLines{"10 down 0 1 2\nseed 3", "line 4: \"seed\" must come before the first event"}));
+        BadLines{"10 down 0 1 2\nseed 3", "line 4: \"seed\" must come before the first event"},
+        // Outside bytes are shown escaped and cut short, never sent raw to a terminal.
+        BadLines{"30 \x1b[2J\x07tap 0 1 2",
+                 "line 3: unknown event \"\\x1b[2J\\x07tap\" (expected down, move, up, key, accel, "
+                 "focus, end or a named line: tap, hold, drag, swipe, pinch, turn, shake, tilt, "
+                 "wait)"},
+        BadLines{"30 move 0 \xff\xfe 2", "line 3: \"\\xff\\xfe\" is not a number"},
+        BadLines{"\x01\x02",
+                 "line 3: unknown line \"\\x01\\x02\": expected \"<frame> <event> ...\", a named "
+                 "line (tap, hold, drag, swipe, pinch, turn, shake, tilt, wait), \"seed\" or "
+                 "\"screen\""},
+        BadLines{"30 wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+                 "line 3: unknown event \"wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww...\" "
+                 "(expected down, move, up, key, "
+                 "accel, focus, end or a named line: tap, hold, drag, swipe, pinch, turn, shake, "
+                 "tilt, wait)"}));
 
 TEST(ReplayFormat, ScreenMustBePositive) {
     Replay replay;

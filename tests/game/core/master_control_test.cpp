@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "game/services/game_services.h"
 #include "game/services/master_ads_controller.h"
 #include "game/services/purchaser.h"
 #include "tests/game/core/game_test_world.h"
@@ -103,6 +104,41 @@ TEST_F(MasterControlTest, TheFastestResolverBecomesTheBestHost) {
     EXPECT_EQ(hub->bestHost, "1.1.1.1") << "the first until measured";
     Frames(5);
     EXPECT_EQ(hub->bestHost, "8.8.8.8");
+}
+
+TEST_F(MasterControlTest, ResolversFromTheSettingReplaceTheScenesAndNoneMeansOffline) {
+    network->reachable = true;
+    network->pingMs = 10;
+    network->fetchBytes = 512;
+    pondra::GameServices services = pondra::GameServices::Of(world());
+    services.pingHosts = std::vector<std::string>{"10.0.0.53"};
+    pondra::GameServices::Install(world(), services);
+    MasterControl* hub = MakeHub();
+    Frames(5);
+    EXPECT_EQ(hub->hosts, std::vector<std::string>{"10.0.0.53"});
+    EXPECT_EQ(hub->bestHost, "10.0.0.53");
+    EXPECT_EQ(network->pinged, std::vector<std::string>{"10.0.0.53"});
+    auto answer = Probe(*hub, false);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_TRUE(*answer);
+
+    // Set but empty: the game is offline and pings nothing, however long it runs.
+    hub->gameObject().SetActive(false);
+    world().Destroy(&hub->gameObject());
+    Frames(1);
+    network->pinged.clear();
+    network->fetched.clear();
+    services.pingHosts = std::vector<std::string>{};
+    pondra::GameServices::Install(world(), services);
+    MasterControl* offline = MakeHub("Offline hub");
+    ASSERT_EQ(MasterControl::Instance.get(), offline);
+    answer = Probe(*offline, false);
+    Frames(600);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_FALSE(*answer);
+    EXPECT_FALSE(offline->isConnected);
+    EXPECT_TRUE(network->pinged.empty());
+    EXPECT_TRUE(network->fetched.empty());
 }
 
 TEST_F(MasterControlTest, OneHubSurvivesSceneLoadsAndASecondCopyGoes) {
