@@ -19,6 +19,7 @@
 #include "game/level_runner_shots.h"
 #include "game/level_runner_soundness.h"
 #include "game/levels/level_catalogue.h"
+#include "game/levels/solution_checks.h"
 
 namespace {
 
@@ -324,6 +325,7 @@ int main(int argc, char** argv) {
     pondra::RegisterGameComponents();
     eng::RegisterEngineContentChecks();
     pondra::RegisterLevelCatalogueCheck();
+    pondra::RegisterSolutionContentChecks();
     Options options{argv[0], std::vector<std::string>(argv + 2, argv + argc)};
     for (const Command& c : kCommands)
         if (std::strcmp(argv[1], c.name) == 0) return c.run(options);

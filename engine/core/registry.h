@@ -33,6 +33,9 @@ namespace eng {
 struct FieldInfo {
     std::string name;
     std::string kind;
+    /// The value names a text of the localisation table ("/Common/LevelText"), which the
+    /// content check looks up.
+    bool textKey = false;
     std::function<bool(Component&, const Json&, LoadContext&)> read;
     std::function<Json(const Component&)> write;
     std::function<void(Component& dst, const Component& src)> copy;
@@ -173,6 +176,13 @@ class TypeBuilder {
             FieldCodec<M>::Remap(static_cast<T&>(c).*member, t);
         };
         type_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    /// Marks the field `name`, declared before, as holding a localisation key.
+    TypeBuilder& TextKey(std::string_view name) {
+        for (auto& f : type_.fields)
+            if (f.name == name) f.textKey = true;
         return *this;
     }
 

@@ -122,19 +122,24 @@ ValidationReport ValidateContent(const std::filesystem::path& contentRoot) {
     for (auto& e : found)
         if (seen.insert({e.file, e.pointer, e.reason}).second)
             report.errors.push_back(std::move(e));
+    report.warnings = validation.warnings();
     return report;
 }
 
 void PrintValidationReport(const ValidationReport& report, std::ostream& errorsOut,
                            std::ostream& summaryOut) {
     for (const auto& e : report.errors) errorsOut << e.ToString() << '\n';
+    for (const auto& w : report.warnings) errorsOut << "warning: " << w.ToString() << '\n';
     summaryOut << "checked " << report.filesChecked
                << (report.filesChecked == 1 ? " file: " : " files: ");
     if (report.ok())
-        summaryOut << "no errors\n";
+        summaryOut << "no errors";
     else
-        summaryOut << report.errors.size()
-                   << (report.errors.size() == 1 ? " error\n" : " errors\n");
+        summaryOut << report.errors.size() << (report.errors.size() == 1 ? " error" : " errors");
+    if (!report.warnings.empty())
+        summaryOut << ", " << report.warnings.size()
+                   << (report.warnings.size() == 1 ? " warning" : " warnings");
+    summaryOut << '\n';
 }
 
 }  // namespace eng

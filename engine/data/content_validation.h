@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,9 +39,24 @@ class ContentValidation {
     /// The scratch world's resources over the content root: templates load once per run.
     Resources& resources();
 
+    /// Something the checks of a run work out once (the English texts), made by `make`
+    /// on first use.
+    template <typename T, typename Make>
+    T& Shared(const std::string& name, Make&& make) {
+        std::shared_ptr<void>& slot = shared_[name];
+        if (!slot) slot = std::make_shared<T>(make());
+        return *static_cast<T*>(slot.get());
+    }
+
+    /// A finding that does not fail the run (printed as a warning).
+    void Warn(LoadError warning) { warnings_.push_back(std::move(warning)); }
+    const std::vector<LoadError>& warnings() const { return warnings_; }
+
   private:
     std::filesystem::path contentRoot_;
     std::unique_ptr<World> world_;
+    std::map<std::string, std::shared_ptr<void>> shared_;
+    std::vector<LoadError> warnings_;
 };
 
 struct ContentCheck {
@@ -64,13 +80,16 @@ const std::vector<ContentCheck>& ContentChecks();
 struct ValidationReport {
     size_t filesChecked = 0;
     std::vector<LoadError> errors;
+    /// Listed, but the content still passes.
+    std::vector<LoadError> warnings;
     bool ok() const { return errors.empty(); }
 };
 
 /// Runs every check on each file it applies to, files in name order. An error reported
 /// twice (a broken template used by several levels) is listed once.
 ValidationReport ValidateContent(const std::filesystem::path& contentRoot);
-/// "file:pointer: reason" lines to `errorsOut`, then a one-line summary to `summaryOut`.
+/// "file:pointer: reason" lines (and "warning: ..." ones) to `errorsOut`, then a one-line
+/// summary to `summaryOut`.
 void PrintValidationReport(const ValidationReport& report, std::ostream& errorsOut,
                            std::ostream& summaryOut);
 

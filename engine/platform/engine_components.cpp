@@ -11,6 +11,7 @@
 #include "engine/input/input_components.h"
 #include "engine/input/replay_validator.h"
 #include "engine/physics/physics_components.h"
+#include "engine/platform/content_checks.h"
 #include "engine/platform/pointer_drag.h"
 #include "engine/render/render_components.h"
 #include "engine/slicing/slicing_components.h"
@@ -47,6 +48,7 @@ void RegisterEngineContentChecks() {
              if (ValidateReplayFile(file.path, problems)) return;
              for (auto& p : problems) errors.push_back({file.name, "", p});
          }});
+    RegisterTemplateContentChecks();
 }
 
 }  // namespace eng

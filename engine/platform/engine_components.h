@@ -4,7 +4,8 @@
 namespace eng {
 
 void RegisterEngineComponents();
-/// Adds the checks of engine file kinds (replays) to content validation.
+/// Adds the checks of engine file kinds (replays, characters, what templates name) to
+/// content validation.
 void RegisterEngineContentChecks();
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdio>
 #include <cstring>
 #include <map>
 
@@ -45,7 +46,54 @@ TTF_Font* OpenFont(const std::string& path, std::string& error) {
     return cache.Open(path, error);
 }
 
+/// The code points of UTF-8 text; a malformed byte becomes U+FFFD.
+std::vector<char32_t> CodePoints(const std::string& text) {
+    std::vector<char32_t> out;
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const size_t length = lead < 0x80    ? 1
+                              : lead >= 0xF0 ? 4
+                              : lead >= 0xE0 ? 3
+                              : lead >= 0xC0 ? 2
+                                             : 0;
+        if (length == 0 || i + length > text.size()) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        bool ok = true;
+        for (size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            ok = ok && (next & 0xC0) == 0x80;
+            c = (c << 6) | (next & 0x3F);
+        }
+        out.push_back(ok ? c : 0xFFFD);
+        i += ok ? length : 1;
+    }
+    return out;
+}
+
+/// Characters that shape a sequence without a picture of their own.
+bool IsSequenceControl(char32_t c) {
+    return c == 0x200D || c == 0xFE0E || c == 0xFE0F || (c >= 0xE0020 && c <= 0xE007F);
+}
+
 }  // namespace
+
+std::vector<std::string> MissingEmojiGlyphs(const std::string& fontPath, const std::string& emoji,
+                                            std::string& error) {
+    std::vector<std::string> missing;
+    TTF_Font* font = OpenFont(fontPath, error);
+    if (!font) return missing;
+    for (char32_t c : CodePoints(emoji)) {
+        if (IsSequenceControl(c) || TTF_GlyphIsProvided32(font, c)) continue;
+        char name[16] = {};
+        std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+        missing.emplace_back(name);
+    }
+    return missing;
+}
 
 bool RenderEmoji(const std::string& fontPath, const std::string& emoji, PixelImage& out,
                  std::string& error) {
@@ -55,6 +103,13 @@ bool RenderEmoji(const std::string& fontPath, const std::string& emoji, PixelIma
     }
     TTF_Font* font = OpenFont(fontPath, error);
     if (!font) return false;
+    // A missing picture would be drawn as an empty box that looks like the emoji it is not.
+    if (std::vector<std::string> missing = MissingEmojiGlyphs(fontPath, emoji, error);
+        !missing.empty()) {
+        error = "the emoji font has no picture for " + missing.front();
+        for (size_t i = 1; i < missing.size(); ++i) error += ", " + missing[i];
+        return false;
+    }
     SDL_Surface* glyphs =
         TTF_RenderUTF8_Blended(font, emoji.c_str(), SDL_Color{255, 255, 255, 255});
     if (!glyphs) {

@@ -23,6 +23,7 @@ void TextMesh::Reflect(TypeBuilder<TextMesh>& t) {
     Renderer::Reflect(t);
     t.Field("text", &TextMesh::text)
         .Field("key", &TextMesh::key)
+        .TextKey("key")
         .Field("fontSize", &TextMesh::fontSize)
         .Field("color", &TextMesh::color)
         .Field("anchor", &TextMesh::anchor)

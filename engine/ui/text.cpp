@@ -13,6 +13,7 @@ void Text::Reflect(TypeBuilder<Text>& t) {
     Graphic::Reflect(t);
     t.Field("text", &Text::text)
         .Field("key", &Text::key)
+        .TextKey("key")
         .Field("fontSize", &Text::fontSize)
         .Field("alignment", &Text::alignment)
         .Field("mirrorForRightToLeft", &Text::mirrorForRightToLeft)
