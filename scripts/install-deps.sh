@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config python3
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libnotify-dev
+  libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libnotify-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-color-emoji fonts-noto-cjk
   "$@"

@@ -118,6 +118,13 @@ std::vector<DirectionRun> VisualRuns(std::u32string_view line, TextDirection par
     for (Kind& k : cls)
         if (k == Kind::AL) k = Kind::R;
 
+    // A plus or minus sign just before a number, and not between two numbers, is that
+    // number's own sign: "+30" reads "+30" in Arabic too, never "30+".
+    for (size_t i = 0; i + 1 < n; ++i) {
+        if (cls[i] != Kind::ES || !IsNumber(cls[i + 1])) continue;
+        if (i > 0 && IsNumber(cls[i - 1])) continue;  // 1+2: an operator, joined below
+        cls[i] = cls[i + 1];
+    }
     // One separator between two digits of a kind belongs to the number, so a time (11:00)
     // or a price (4.95) keeps reading left to right; plus and minus join European digits only.
     for (size_t i = 1; i + 1 < n; ++i) {

@@ -6,6 +6,7 @@
 
 #include "engine/text/bidi.h"
 #include "engine/text/font_library.h"
+#include "engine/text/line_breaks.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/unicode.h"
 
@@ -169,13 +170,19 @@ class Layouter {
         return width;
     }
 
-    bool BreakBefore(size_t i) const {
-        char32_t before = rich_.chars[i - 1];
-        char32_t c = rich_.chars[i];
-        if (unicode::IsSpace(c)) return false;
-        if (unicode::IsSpace(before)) return true;
-        if (!unicode::IsBreakAnywhere(c) && !unicode::IsBreakAnywhere(before)) return false;
-        return !unicode::IsNoBreakBefore(c) && !unicode::IsNoBreakAfter(before);
+    /// Where the punctuation that closes [b, e) after a space starts, with that space
+    /// ("Bravo !"): it may hang past the edge of the box, as it can start no line and the
+    /// word before it must not be cut for it. `e` when nothing closes the range so, or
+    /// nothing would be left before it.
+    size_t HangStart(size_t b, size_t e) const {
+        size_t h = e;
+        while (h > b && IsClosingPunctuation(rich_.chars[h - 1])) --h;
+        if (h == e || h == b || !unicode::IsSpace(rich_.chars[h - 1])) return e;
+        while (h > b && unicode::IsSpace(rich_.chars[h - 1])) --h;
+        return h > b ? h : e;
+    }
+    bool Fits(size_t b, size_t e, int maxWidth) {
+        return MeasureRange(b, HangStart(b, e)) <= maxWidth;
     }
 
     void BreakParagraph(size_t pb, size_t pe, std::vector<std::pair<size_t, size_t>>& lines) {
@@ -188,28 +195,38 @@ class Layouter {
         size_t lineStart = pb;
         size_t lastContentEnd = pb;
         bool lineHasContent = false;
+        const std::u32string_view chars(rich_.chars);
+        const std::vector<bool> mayBreak = LineBreakOpportunities(chars.substr(pb, pe - pb));
 
         size_t ts = pb;
         while (ts < pe) {
             size_t te = ts + 1;
-            while (te < pe && !BreakBefore(te)) ++te;
+            while (te < pe && !mayBreak[te - pb]) ++te;
             size_t ce = te;
             while (ce > ts && unicode::IsSpace(rich_.chars[ce - 1])) --ce;
             if (ce == ts) ce = te;  // leading spaces of a paragraph are kept
             if (wrap) {
                 // The line measured whole, as it will be drawn, so kerning and shaping count.
-                if (lineHasContent && MeasureRange(lineStart, ce) > maxWidth) {
+                if (lineHasContent && !Fits(lineStart, ce, maxWidth)) {
                     lines.emplace_back(lineStart, lastContentEnd);
                     lineStart = ts;
                     lineHasContent = false;
                 }
                 if (!lineHasContent) {
-                    // A word wider than the box: cut it where it must be cut.
-                    while (lineStart + 1 < ce && MeasureRange(lineStart, ce) > maxWidth) {
-                        size_t k = lineStart + 1;
-                        while (k + 1 < ce && MeasureRange(lineStart, k + 1) <= maxWidth) ++k;
-                        lines.emplace_back(lineStart, k);
-                        lineStart = k;
+                    // A word wider than the box: cut it where it must be cut, between whole
+                    // characters, the most that fits on each line (at least one character).
+                    while (!Fits(lineStart, ce, maxWidth)) {
+                        const std::vector<bool> cuts =
+                            WordCutOpportunities(chars.substr(lineStart, ce - lineStart));
+                        size_t cut = 0;
+                        for (size_t p = lineStart + 1; p < ce; ++p) {
+                            if (!cuts[p - lineStart]) continue;
+                            if (cut != 0 && !Fits(lineStart, p, maxWidth)) break;
+                            cut = p;
+                        }
+                        if (cut == 0) break;  // nowhere to cut: the line runs over
+                        lines.emplace_back(lineStart, cut);
+                        lineStart = cut;
                     }
                 }
             }

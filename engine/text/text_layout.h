@@ -1,5 +1,6 @@
-// Placing a text: the face and size, breaking into lines at a width (between words, or
-// between any two characters of Chinese, Japanese and Korean), direction runs, alignment,
+// Placing a text: the face and size, breaking into lines at a width (by the Unicode
+// line-breaking rules: between words, between the characters of Chinese and Japanese, never
+// before closing punctuation), direction runs, alignment,
 // line spacing, shrinking to fit a box, and the inline pictures. The result is in pixels,
 // origin top-left, y down, and is what the rasteriser draws and the cache keeps.
 #pragma once

@@ -1,5 +1,5 @@
-// UTF-8 decoding and encoding, and the character classes that line breaking and text
-// direction need (spaces, scripts written without spaces, right-to-left letters).
+// UTF-8 decoding and encoding, and the character classes that fonts and text direction
+// need (spaces, scripts written without spaces, right-to-left letters).
 #pragma once
 
 #include <cstdint>
@@ -17,12 +17,8 @@ void AppendUtf8(std::string& out, char32_t c);
 std::string Encode(std::u32string_view text);
 
 bool IsSpace(char32_t c);
-/// Letters of scripts that break lines between any two characters (Han, kana, Hangul...).
+/// Letters of the scripts written without spaces (Han, kana, Hangul...).
 bool IsBreakAnywhere(char32_t c);
-/// Closing marks that must not start a line (。、」 ...).
-bool IsNoBreakBefore(char32_t c);
-/// Opening marks that must not end a line (「 （ ...).
-bool IsNoBreakAfter(char32_t c);
 
 enum class BidiClass { LeftToRight, RightToLeft, Number, Neutral };
 BidiClass ClassOf(char32_t c);

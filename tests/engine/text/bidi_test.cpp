@@ -84,6 +84,15 @@ INSTANTIATE_TEST_SUITE_P(
                   kRtl,
                   {{"2", false}, {"+", true}, {"1", false}, {"مجموع ", true}}},
         OrderCase{"PercentInHebrew", "הנחה 50%", kRtl, {{"50%", false}, {"הנחה ", true}}},
+        // A sign before a number stays in front of it.
+        OrderCase{"SignedNumberAlone", "+30", kRtl, {{"+30", false}}},
+        OrderCase{"SignedNumberInArabic",
+                  "احصل على +30 قطعة",
+                  kRtl,
+                  {{" قطعة", true}, {"+30", false}, {"احصل على ", true}}},
+        OrderCase{"NegativeArabicIndicNumber", "درجة -٥", kRtl, {{"-٥", false}, {"درجة ", true}}},
+        OrderCase{
+            "SignAfterANumberIsNotItsSign", "30+ قلب", kRtl, {{"+ قلب", true}, {"30", false}}},
         // A number after a Latin word reads with that word.
         OrderCase{
             "LatinWordInArabic", "العب Pondra 2", kRtl, {{"Pondra 2", false}, {"العب ", true}}},

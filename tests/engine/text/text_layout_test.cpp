@@ -63,6 +63,40 @@ TEST_F(TextLayoutTest, JapaneseBreaksBetweenCharactersButNotBeforeClosingMarks) 
     for (const auto& run : layout.runs) EXPECT_NE(run.utf8.rfind("。", 0), 0u) << run.utf8;
 }
 
+// The Unicode line-breaking rules: punctuation that closes a phrase stays with it (the
+// French "Bravo !" too), at every width; it may hang past the edge rather than start a line.
+TEST_F(TextLayoutTest, ClosingPunctuationNeverStartsALine) {
+    for (const char* text : {"Félicitations !", "Tu as gagné !", "Tap it!", "(Bravo !)",
+                             "Niveau 4 : gagné ?", "Find it!"}) {
+        const int full = Layout(text, Wrapped(0)).width;
+        for (int width = 30; width < full + 10; width += 5) {
+            SCOPED_TRACE(std::string(text) + " in " + std::to_string(width));
+            auto layout = Layout(text, Wrapped(width));
+            // One face and colour: a run is a line.
+            ASSERT_EQ(layout.runs.size(), layout.lines.size());
+            for (const auto& run : layout.runs) {
+                const std::string line = run.utf8.substr(run.utf8.find_first_not_of(' '));
+                for (const char* closing : {"!", "?", ":", ")"})
+                    EXPECT_NE(line.rfind(closing, 0), 0u) << "a line starts with " << line;
+            }
+        }
+    }
+}
+
+TEST_F(TextLayoutTest, ANoBreakSpaceKeepsItsNeighboursTogether) {
+    const char* text = "Score 10\u00a0000 points";
+    const int full = Layout(text, Wrapped(0)).width;
+    // From the width that holds the number: narrower, it is cut like any word too wide.
+    for (int width = Layout("10\u00a0000", Wrapped(0)).width; width < full; width += 10) {
+        auto layout = Layout(text, Wrapped(width));
+        for (const auto& run : layout.runs) {
+            EXPECT_NE(run.utf8.rfind("000", 0), 0u) << width;
+            EXPECT_NE(run.utf8.substr(run.utf8.size() >= 2 ? run.utf8.size() - 2 : 0), "10")
+                << width;
+        }
+    }
+}
+
 TEST_F(TextLayoutTest, NewlinesAndBreakTagsStartLines) {
     EXPECT_EQ(Layout("one\ntwo\nthree", Wrapped(0)).lines.size(), 3u);
     EXPECT_EQ(Layout("one<br>two", Wrapped(0)).lines.size(), 2u);
