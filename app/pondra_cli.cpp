@@ -150,12 +150,13 @@ int Solutions(const Options& options) {
     std::string dir;
     std::vector<std::string> only;
     pondra::SoundnessOptions check;
-    // Until every level ships its wrong try, catalogue entry and state hash, the whole check
-    // is asked for with --sound; without it only the solutions are played.
-    check.everyRule = false;
+    // Every rule by default; --quick only plays the solutions (a quick look after an engine
+    // change). --sound is the old name of the default and still accepted.
     for (size_t i = 0; i < options.args.size(); ++i) {
         const std::string& a = options.args[i];
-        if (a == "--sound") {
+        if (a == "--quick") {
+            check.everyRule = false;
+        } else if (a == "--sound") {
             check.everyRule = true;
         } else if (a == "--rehash") {
             check.rehash = true;
@@ -165,7 +166,7 @@ int Solutions(const Options& options) {
             dir = a;
         } else {
             std::cerr << "usage: pondra-cli solutions [<content dir>] [--only <mode>[/<n>]] "
-                         "[--sound] [--rehash]\n";
+                         "[--quick] [--rehash]\n";
             return 2;
         }
     }
@@ -298,9 +299,9 @@ constexpr Command kCommands[] = {
      "[--ads local|none] [--seed <n>]   play one level headless; exit 0 on a win",
      Play},
     {"solutions",
-     "solutions [<dir>] [--only <mode>[/<n>]] [--sound] [--rehash]   play every level's solution; "
-     "with --sound also: it wins cleanly and ends as stored, its wrong try, waiting and random "
-     "taps do not win",
+     "solutions [<dir>] [--only <mode>[/<n>]] [--quick] [--rehash]   check every level: its "
+     "solution wins cleanly and ends as stored; its wrong try, waiting and random taps do not "
+     "win (--quick: only the solutions)",
      Solutions},
     {"shots",
      "shots [<mode>] [--out <dir>] [--size <w>x<h>]   a contact sheet per mode: each level's "
