@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
+#include <string>
 
 #include "engine/input/replay_builder.h"
 #include "engine/render/pixel_image.h"
@@ -48,12 +50,15 @@ TEST(LevelRunner, TheScreenshotIsWrittenAtTheFrameAskedFor) {
     pondra::LevelRunOptions options = FirstLevel();
     options.maxFrames = 20;
     options.screenshotFrame = 10;
-    options.screenshotPath = fs::temp_directory_path() / "pondra_level_runner_test.png";
-    fs::remove(options.screenshotPath);
+    // A folder of its own: suites running side by side must not remove each other's picture.
+    const fs::path folder = fs::temp_directory_path() /
+                            ("pondra_level_runner_test_" + std::to_string(std::random_device{}()));
+    fs::create_directories(folder);
+    options.screenshotPath = folder / "shot.png";
     pondra::LevelRunResult result = pondra::RunLevel(options);
     EXPECT_TRUE(result.error.empty()) << result.error;
     EXPECT_TRUE(fs::exists(options.screenshotPath));
-    fs::remove(options.screenshotPath);
+    fs::remove_all(folder);
 }
 
 /// Replay text after the format line, read as if from "named.replay".
