@@ -77,6 +77,16 @@ def dust(pos=(0, 0), name="Dust", color="#9e9e9e", count=30):
         "shape": "Circle", "shapeRadius": 0.6, "sortingOrder": 40}])
 
 
+def standing_water(source, drops, interval=0.012, name="Water"):
+    """Water that stands in a tank from the start: `drops` droplets let out quickly at
+    `source` (a path from this object) as the level opens, and then no more."""
+    return obj(name, comps=[{
+        "type": "FluidSpawner", "emitPoint": source, "isDropping": True,
+        "dropInterval": interval, "dropVelocity": [0, -0.5], "dropSpread": 0.3,
+        "dropletRadius": 0.085, "maxCount": drops, "prewarm": drops,
+        "fillColor": "#29b6f6", "sortingOrder": 3}])
+
+
 def pop_animation():
     """A marker that pops in when shown."""
     return {"type": "Animator", "states": [{"name": "Pop", "clip": {"length": 0.25, "tracks": [

@@ -75,14 +75,10 @@ def build():
                    sprite(shape("rect", (RIGHT_X - LEFT_X, WALL_TOP - FLOOR_Y), fill=GLASS), -4)]))
     lv.ask(QUESTION)
     lv.hint(HINT)
-    water = {"type": "FluidSpawner", "emitPoint": "../Tank/Source", "isDropping": True,
-             "dropInterval": 0.012, "dropVelocity": [0, -0.5], "dropSpread": 0.3,
-             "dropletRadius": 0.085, "maxCount": DROPS, "prewarm": DROPS,
-             "fillColor": "#29b6f6", "sortingOrder": 3}
     lv.add(
         # The phone's tilt is the tank's slope.
         obj("Tilt", comps=[{"type": "TiltGravity"}]),
-        obj("Water", comps=[water]),
+        standing_water("../Tank/Source", DROPS),
         obj("Tank", children=[
             wall("Floor", LEFT_X, FLOOR_Y, RIGHT_X, FLOOR_Y),
             wall("LeftWall", LEFT_X, FLOOR_Y, LEFT_X, WALL_TOP),

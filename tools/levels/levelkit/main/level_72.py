@@ -95,12 +95,8 @@ def build():
                    sprite(shape("rect", (0.18, WHEEL_AT[1] - PIPE_TOP), fill=EDGE), -2)]))
     lv.ask(QUESTION)
     lv.hint(HINT)
-    water = {"type": "FluidSpawner", "emitPoint": "../Tank/Source", "isDropping": True,
-             "dropInterval": 0.01, "dropVelocity": [0, -0.5], "dropSpread": 0.3,
-             "dropletRadius": 0.085, "maxCount": DROPS, "prewarm": DROPS,
-             "fillColor": "#29b6f6", "sortingOrder": 3}
     lv.add(
-        obj("Water", comps=[water]),
+        standing_water("../Tank/Source", DROPS, interval=0.01),
         obj("Tank", children=[
             plank("Floor", TANK_LEFT, TANK_FLOOR, PIPE_END, TANK_FLOOR),
             plank("LeftWall", TANK_LEFT, TANK_FLOOR, TANK_LEFT, TANK_TOP),
