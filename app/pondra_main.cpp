@@ -10,6 +10,7 @@
 #include "app/web_page_state.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/data/resources.h"
 #include "engine/platform/engine_components.h"
@@ -95,7 +96,12 @@ int Run(const pondra_app::AppOptions& o, ServiceOptions services) {
         }
     } else {
         // A bare scene (the playground): the engine alone, no game flow.
-        eng::RegisterEngineComponents();
+        try {
+            eng::RegisterEngineComponents();
+        } catch (const eng::RegistryError& e) {
+            std::cerr << "pondra: " << e.what() << "\n";
+            return 1;
+        }
         std::vector<eng::LoadError> errors;
         if (!host->resources().Instantiate(o.scene, nullptr, &errors)) {
             for (auto& e : errors) std::cerr << e.ToString() << "\n";

@@ -24,7 +24,7 @@ class Spinner : public eng::Component {
 };
 
 void RegisterBenchTypes() {
-    eng::Registry::Global().Register<Spinner>("Spinner");
+    eng::Registry::Global().Register<Spinner>();
 }
 
 // A root, ten groups and leaves spread over them until there are `objectCount` objects;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/core/world_system.h"
 #include "engine/data/resources.h"
@@ -131,7 +132,12 @@ bool ParseLevelArgument(const std::string& text, int& level, GameMode& mode, std
 }
 
 bool StartGame(eng::Host& host, const GameStartOptions& options, std::string& error) {
-    RegisterGameComponents();
+    try {
+        RegisterGameComponents();
+    } catch (const eng::RegistryError& e) {
+        error = e.what();
+        return false;
+    }
     eng::World& world = host.world();
 
     int jumpLevel = 0;

@@ -11,7 +11,8 @@
 
 namespace pondra {
 
-/// Registers every component type of the engine and the game (idempotent).
+/// Registers every component type of the engine and the game (idempotent). Two types under
+/// one name throw eng::RegistryError naming both: a fault of the build, found at start-up.
 void RegisterGameComponents();
 
 struct GameStartOptions {

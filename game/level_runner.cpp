@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/registry.h"
 #include "engine/input/input_system.h"
 #include "engine/render/render_system.h"
 #include "game/core/game_controller.h"
@@ -71,7 +72,11 @@ LevelRunResult RunLevel(const LevelRunOptions& options) {
     std::string error;
     if (!LoadInput(options, input, error)) return Fail(error);
 
-    RegisterGameComponents();
+    try {
+        RegisterGameComponents();
+    } catch (const eng::RegistryError& e) {
+        return Fail(e.what());
+    }
     eng::HostOptions hostOptions;
     hostOptions.offscreen = true;
     hostOptions.audio = false;

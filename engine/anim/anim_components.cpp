@@ -8,8 +8,8 @@ namespace eng {
 
 void RegisterAnimComponents() {
     auto& registry = Registry::Global();
-    registry.Register<SkeletonRenderer>("SkeletonRenderer");
-    registry.Register<SkeletonAnimation>("SkeletonAnimation");
+    registry.Register<SkeletonRenderer>();
+    registry.Register<SkeletonAnimation>();
 }
 
 }  // namespace eng

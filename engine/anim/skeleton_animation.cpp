@@ -22,8 +22,8 @@ bool FieldCodec<SkeletonEventAction>::Read(const Json& j, SkeletonEventAction& o
     return FieldCodec<CallbackList>::Read(j["actions"], out.actions, ctx);
 }
 
-Json FieldCodec<SkeletonEventAction>::Write(const SkeletonEventAction& v) {
-    return {{"event", v.event}, {"actions", FieldCodec<CallbackList>::Write(v.actions)}};
+Json FieldCodec<SkeletonEventAction>::Write(const SkeletonEventAction& v, const WriteContext& ctx) {
+    return {{"event", v.event}, {"actions", FieldCodec<CallbackList>::Write(v.actions, ctx)}};
 }
 
 void SkeletonAnimation::Reflect(TypeBuilder<SkeletonAnimation>& t) {

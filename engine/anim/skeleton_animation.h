@@ -25,9 +25,13 @@ template <>
 struct FieldCodec<SkeletonEventAction> {
     static constexpr const char* kKind = "skeleton event";
     static bool Read(const Json& j, SkeletonEventAction& out, LoadContext& ctx);
-    static Json Write(const SkeletonEventAction& v);
+    static Json Write(const SkeletonEventAction& v, const WriteContext& ctx);
     static void Remap(SkeletonEventAction& v, const RemapTable& t) {
         FieldCodec<CallbackList>::Remap(v.actions, t);
+    }
+    static bool Same(const SkeletonEventAction& a, const SkeletonEventAction& b,
+                     const RemapTable& aToB) {
+        return a.event == b.event && FieldCodec<CallbackList>::Same(a.actions, b.actions, aToB);
     }
 };
 

@@ -23,6 +23,10 @@ struct FieldCodec<SkeletonAsset> {
         return v.path.empty() ? Json(nullptr) : Json(v.path);
     }
     static void Remap(SkeletonAsset&, const RemapTable&) {}
+    /// One character file is one character.
+    static bool Same(const SkeletonAsset& a, const SkeletonAsset& b, const RemapTable&) {
+        return a.path == b.path;
+    }
 };
 
 }  // namespace eng

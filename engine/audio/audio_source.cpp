@@ -16,6 +16,7 @@ void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
     using Self = AudioSource;
     t.Field("clip", &Self::clip_)
         .Field("volume", &Self::volume_)
+        .Range(0, 1)
         .Field("pitch", &Self::pitch_)
         .Field("loop", &Self::loop_)
         .Field("playOnAwake", &Self::playOnAwake_)
@@ -37,7 +38,7 @@ void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
 }
 
 void RegisterAudioComponents() {
-    Registry::Global().Register<AudioSource>("AudioSource");
+    Registry::Global().Register<AudioSource>();
 }
 
 // ----- Playback ---------------------------------------------------------------------------

@@ -32,8 +32,14 @@ void CallbackList::Invoke() const {
 }
 
 namespace gameobject_calls {
+const std::vector<Signature>& Methods() {
+    static const std::vector<Signature> methods = {{"SetActive", {"bool"}}, {"Destroy", {}}};
+    return methods;
+}
 bool Exists(std::string_view method, size_t arity) {
-    return (method == "SetActive" && arity == 1) || (method == "Destroy" && arity == 0);
+    for (const Signature& m : Methods())
+        if (m.name == method && m.parameterKinds.size() == arity) return true;
+    return false;
 }
 void Invoke(GameObject& target, const CallbackAction& action) {
     std::string_view m = action.call;
@@ -139,14 +145,66 @@ bool FieldCodec<CallbackList>::Read(const Json& j, CallbackList& out, LoadContex
     return ok;
 }
 
-Json FieldCodec<CallbackList>::Write(const CallbackList& v) {
+namespace {
+
+Json WriteArgument(const Value& v, const WriteContext& ctx) {
+    return std::visit(
+        [&ctx](const auto& x) -> Json {
+            using X = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<X, std::monostate>)
+                return nullptr;
+            else if constexpr (std::is_same_v<X, Ref<Component>>)
+                return codec::WriteObjectPath(x ? &x->gameObject() : nullptr, ctx);
+            else
+                return codec::WriteValue(x, ctx);
+        },
+        v);
+}
+
+bool SameArgument(const Value& a, const Value& b, const RemapTable& aToB) {
+    if (a.index() != b.index()) return false;
+    if (auto* r = std::get_if<Ref<GameObject>>(&a))
+        return codec::SameValue(*r, std::get<Ref<GameObject>>(b), aToB);
+    if (auto* c = std::get_if<Ref<Component>>(&a)) {
+        auto it = aToB.find(c->get());
+        const Component* mapped = it == aToB.end() ? c->get() : static_cast<Component*>(it->second);
+        return mapped == std::get<Ref<Component>>(b).get();
+    }
+    return a == b;
+}
+
+}  // namespace
+
+Json FieldCodec<CallbackList>::Write(const CallbackList& v, const WriteContext& ctx) {
     Json a = Json::array();
     for (const auto& act : v.actions) {
-        Json e = {{"call", act.call}};
-        if (act.target) e["target"] = act.target->name();
+        Json e = Json::object();
+        Json target = codec::WriteObjectPath(act.target.get(), ctx);
+        if (!(target.is_string() && target.get<std::string>() == ".")) e["target"] = target;
+        e["call"] = act.call;
+        if (!act.args.empty()) {
+            Json args = Json::array();
+            for (const Value& arg : act.args) args.push_back(WriteArgument(arg, ctx));
+            e["args"] = std::move(args);
+        }
         a.push_back(std::move(e));
     }
     return a;
+}
+
+bool FieldCodec<CallbackList>::Same(const CallbackList& a, const CallbackList& b,
+                                    const RemapTable& aToB) {
+    if (a.actions.size() != b.actions.size()) return false;
+    for (size_t i = 0; i < a.actions.size(); ++i) {
+        const CallbackAction& x = a.actions[i];
+        const CallbackAction& y = b.actions[i];
+        if (x.call != y.call || x.type != y.type || x.method != y.method ||
+            x.args.size() != y.args.size() || !codec::SameValue(x.target, y.target, aToB))
+            return false;
+        for (size_t k = 0; k < x.args.size(); ++k)
+            if (!SameArgument(x.args[k], y.args[k], aToB)) return false;
+    }
+    return true;
 }
 
 static void RemapValue(Value& v, const RemapTable& t) {

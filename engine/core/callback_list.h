@@ -44,6 +44,11 @@ class CallbackList {
 /// Methods callable on any object itself: "GameObject.SetActive" (bool) and
 /// "GameObject.Destroy" ().
 namespace gameobject_calls {
+struct Signature {
+    std::string_view name;
+    std::vector<std::string> parameterKinds;
+};
+const std::vector<Signature>& Methods();
 bool Exists(std::string_view method, size_t arity);
 void Invoke(GameObject& target, const CallbackAction& action);
 }  // namespace gameobject_calls
@@ -52,9 +57,12 @@ template <>
 struct FieldCodec<CallbackList> {
     static constexpr const char* kKind = "callbacks";
     static bool Read(const Json& j, CallbackList& out, LoadContext& ctx);
-    static Json Write(const CallbackList& v);
+    /// Targets as paths from the context's owner, with their arguments.
+    static Json Write(const CallbackList& v, const WriteContext& ctx);
     /// Copies only the authored actions; code-added listeners belong to the original.
     static void Remap(CallbackList& v, const RemapTable& t);
+    /// The same authored actions (listeners added from code do not count).
+    static bool Same(const CallbackList& a, const CallbackList& b, const RemapTable& aToB);
 };
 
 }  // namespace eng

@@ -43,6 +43,8 @@ class Component : public Object {
     ~Component() override = default;
 
     GameObject& gameObject() const { return *gameObject_; }
+    /// The object carrying it; null for one not added to an object yet.
+    const GameObject* owner() const { return gameObject_; }
     Transform& transform() const;
     World& world() const { return *world_; }
 

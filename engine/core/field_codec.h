@@ -2,7 +2,9 @@
 // pointed into a clone. A module adds a field kind by specialising FieldCodec<T>.
 //
 // A codec has: kKind (a name for error messages and the validator), Read (false and an
-// error in the context on bad data), Write (to JSON), and Remap (references into a clone).
+// error in the context on bad data), Write (to JSON; a codec of references takes a
+// WriteContext too, to write them as paths), and Remap (references into a clone). Equal
+// values compare with ==, or with an optional Same(a, b, aToB) for what == cannot judge.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +28,12 @@ using Json = nlohmann::json;
 template <typename T, typename Enable = void>
 struct FieldCodec;  // no codec: the type cannot be a registered field
 
+/// What writing a value needs besides the value: the object whose component holds it, so
+/// that references are written as paths from there (null: from the root of their tree).
+struct WriteContext {
+    const GameObject* owner = nullptr;
+};
+
 namespace codec {
 bool ReadFloats(const Json& j, float* out, size_t n, size_t minimum, LoadContext& ctx,
                 const char* kind);
@@ -35,6 +43,35 @@ std::string TypeOf(const Json& j);
 bool ReadFloat(const Json& j, float& out, LoadContext& ctx, std::string_view subPointer = {});
 /// A JSON integer (or a float with no fraction) within [minimum, maximum].
 bool ReadInteger(const Json& j, int64_t minimum, int64_t maximum, int64_t& out, LoadContext& ctx);
+
+/// Writes `v` with its codec, passing the context to codecs that take one.
+template <typename T>
+Json WriteValue(const T& v, const WriteContext& ctx) {
+    if constexpr (requires { FieldCodec<T>::Write(v, ctx); })
+        return FieldCodec<T>::Write(v, ctx);
+    else
+        return FieldCodec<T>::Write(v);
+}
+
+/// True when `b` holds what `a` holds, with `a`'s references taken through `aToB` (two
+/// trees built from the same data).
+template <typename T>
+bool SameValue(const T& a, const T& b, const RemapTable& aToB) {
+    if constexpr (requires { FieldCodec<T>::Same(a, b, aToB); }) {
+        return FieldCodec<T>::Same(a, b, aToB);
+    } else {
+        T mapped = a;
+        FieldCodec<T>::Remap(mapped, aToB);
+        return mapped == b;
+    }
+}
+
+/// A reference as a path from the context's owner; null when there is no target or no
+/// path reaches it.
+Json WriteObjectPath(const GameObject* target, const WriteContext& ctx);
+/// The same for a component: its object's path, with "#TypeName" when the component is not
+/// the first of the field's type there.
+Json WriteComponentPath(const Component* target, bool firstOfFieldType, const WriteContext& ctx);
 }  // namespace codec
 
 template <>
@@ -191,7 +228,9 @@ struct FieldCodec<Ref<GameObject>> {
         });
         return true;
     }
-    static Json Write(const Ref<GameObject>& v) { return v ? Json(v->name()) : Json(nullptr); }
+    static Json Write(const Ref<GameObject>& v, const WriteContext& ctx) {
+        return codec::WriteObjectPath(v.get(), ctx);
+    }
     static void Remap(Ref<GameObject>& v, const RemapTable& t) {
         // A dead reference stays dead: its old address may belong to a new object by now.
         if (auto it = t.find(v.get()); it != t.end()) v = static_cast<GameObject*>(it->second);
@@ -221,7 +260,11 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
         });
         return true;
     }
-    static Json Write(const Ref<T>& v) { return v ? Json(v->gameObject().name()) : Json(nullptr); }
+    static Json Write(const Ref<T>& v, const WriteContext& ctx) {
+        const T* target = v.get();
+        const bool first = target && target->gameObject().template GetComponent<T>() == target;
+        return codec::WriteComponentPath(target, first, ctx);
+    }
     static void Remap(Ref<T>& v, const RemapTable& t) {
         if (auto it = t.find(v.get()); it != t.end()) v = dynamic_cast<T*>(it->second);
     }
@@ -241,13 +284,19 @@ struct FieldCodec<std::vector<T>, std::void_t<decltype(FieldCodec<T>::kKind)>> {
         }
         return ok;
     }
-    static Json Write(const std::vector<T>& v) {
+    static Json Write(const std::vector<T>& v, const WriteContext& ctx) {
         Json a = Json::array();
-        for (const auto& e : v) a.push_back(FieldCodec<T>::Write(e));
+        for (const auto& e : v) a.push_back(codec::WriteValue(e, ctx));
         return a;
     }
     static void Remap(std::vector<T>& v, const RemapTable& t) {
         for (auto& e : v) FieldCodec<T>::Remap(e, t);
+    }
+    static bool Same(const std::vector<T>& a, const std::vector<T>& b, const RemapTable& t) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (!codec::SameValue(a[i], b[i], t)) return false;
+        return true;
     }
 };
 

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/game_object.h"
+#include "engine/core/object_path.h"
+
 namespace eng {
 
 // ----- ComponentType ----------------------------------------------------------------
@@ -40,6 +43,15 @@ Json ComponentType::Defaults() const {
     return out;
 }
 
+bool IsReservedFieldName(std::string_view name) {
+    return name == "type" || name == "enabled";
+}
+
+void ReservedFieldName(const std::string& typeName, const std::string& field) {
+    throw RegistryError(typeName + " cannot have a field \"" + field +
+                        "\": a template uses that key for the component itself");
+}
+
 // ----- Registry ---------------------------------------------------------------------
 
 Registry& Registry::Global() {
@@ -60,8 +72,25 @@ ComponentType& Registry::Add(std::unique_ptr<ComponentType> type) {
     return ref;
 }
 
+void Registry::NameTaken(const std::string& name, std::string_view holder,
+                         std::string_view newcomer) {
+    throw RegistryError("component name \"" + name + "\" is taken by " + std::string(holder) +
+                        "; " + std::string(newcomer) + " cannot be registered under it");
+}
+
 void Registry::Alias(std::string oldName, std::string_view currentName) {
-    if (auto* t = FindMutable(currentName)) byName_[std::move(oldName)] = t;
+    ComponentType* t = FindMutable(currentName);
+    if (!t) return;
+    if (ComponentType* holder = FindMutable(oldName); holder && holder != t) {
+        if (holder->name == oldName)
+            throw RegistryError("\"" + oldName + "\" cannot become an old name of " +
+                                std::string(currentName) + ": it is the name of " +
+                                holder->cppName);
+        throw RegistryError("old name \"" + oldName + "\" already stands for " + holder->name +
+                            "; it cannot stand for " + std::string(currentName) + " too");
+    }
+    byName_[oldName] = t;
+    aliases_[std::move(oldName)] = t->name;
 }
 
 const ComponentType* Registry::Find(std::string_view name) const {
@@ -161,6 +190,27 @@ bool ReadInteger(const Json& j, int64_t minimum, int64_t maximum, int64_t& out, 
     }
     out = value;
     return true;
+}
+
+Json WriteObjectPath(const GameObject* target, const WriteContext& ctx) {
+    if (!target) return nullptr;
+    if (!ctx.owner) {
+        // From the root of its tree, which is the template root of a written template.
+        const Transform* root = &target->transform();
+        while (root->parent()) root = root->parent();
+        const std::string path = PathBetween(root->gameObject(), *target);
+        return path == "." ? Json("/") : Json("/" + path);
+    }
+    const std::string path = PathBetween(*ctx.owner, *target);
+    return path.empty() ? Json(nullptr) : Json(path);
+}
+
+Json WriteComponentPath(const Component* target, bool firstOfFieldType, const WriteContext& ctx) {
+    if (!target) return nullptr;
+    Json path = WriteObjectPath(&target->gameObject(), ctx);
+    if (path.is_string() && !firstOfFieldType && target->type())
+        path = path.get<std::string>() + "#" + target->type()->name;
+    return path;
 }
 
 void SplitRef(std::string_view text, std::string_view& path, std::string_view& typeName) {

@@ -1,24 +1,28 @@
-// The component registry: each component type is declared once, with its name, its
-// fields (read from templates, copied into clones) and the methods that callback lists
-// may call. The template loader, the validator and callback lists all read it.
+// The component registry: each component type is declared once, with its fields (read
+// from templates, written back, copied into clones) and the methods that callback lists may
+// call. Its name is its class's. The template loader and writer, the validator, callback
+// lists and the schema for tools all read this one registry.
 //
 //   class Door : public eng::Component {
 //   public:
 //       float speed = 2.0f;
 //       void Open(float delay);
 //       static void Reflect(eng::TypeBuilder<Door>& t) {
-//           t.Field("speed", &Door::speed).Method("Open", &Door::Open);
+//           t.Field("speed", &Door::speed).Range(0, 10).Method("Open", &Door::Open);
 //       }
 //   };
-//   eng::Registry::Global().Register<Door>("Door");
+//   eng::Registry::Global().Register<Door>();   // registered as "Door"
 //
 // A base class makes Reflect a template so that derived types inherit its fields:
 //   template <class T> static void Reflect(eng::TypeBuilder<T>& t) { t.Is("IGame"); ... }
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -26,9 +30,24 @@
 #include <vector>
 
 #include "engine/core/field_codec.h"
+#include "engine/core/type_name.h"
 #include "engine/core/value.h"
 
 namespace eng {
+
+/// What a tool needs to know of a field beyond its kind (see component_schema.h).
+struct FieldHints {
+    /// The numbers that make sense, both ends included.
+    std::optional<std::pair<double, double>> range;
+    /// The names an enum takes, in order.
+    std::vector<std::string> values;
+    /// "object" or "component" for a reference, written as a path in the data.
+    std::string reference;
+    /// The class a component reference must be.
+    std::string component;
+    /// For a list: the kind of its items (the hints above are then about an item).
+    std::string items;
+};
 
 struct FieldInfo {
     std::string name;
@@ -36,10 +55,14 @@ struct FieldInfo {
     /// The value names a text of the localisation table ("/Common/LevelText"), which the
     /// content check looks up.
     bool textKey = false;
+    FieldHints hints;
     std::function<bool(Component&, const Json&, LoadContext&)> read;
+    /// References come out as paths from the component's object.
     std::function<Json(const Component&)> write;
     std::function<void(Component& dst, const Component& src)> copy;
     std::function<void(Component&, const RemapTable&)> remap;
+    /// True when `b`'s value is `a`'s, `a`'s references taken through `aToB`.
+    std::function<bool(const Component& a, const Component& b, const RemapTable& aToB)> same;
 };
 
 struct MethodInfo {
@@ -54,6 +77,7 @@ struct MethodInfo {
 struct ComponentType {
     std::string name;
     std::type_index cppType = std::type_index(typeid(void));
+    std::string cppName;               // "pondra::TapCookie", for messages
     std::vector<std::string> isNames;  // its own name and the names of its bases
     std::function<std::unique_ptr<Component>()> create;
     /// The contact messages its class overrides: physics delivers only those.
@@ -71,6 +95,38 @@ struct ComponentType {
     /// The default value of every field, as JSON (from a freshly made instance).
     Json Defaults() const;
 };
+
+namespace codec {
+template <typename M>
+struct HintsOf {
+    static void Fill(FieldHints&) {}
+};
+template <NamedEnum E>
+struct HintsOf<E> {
+    static void Fill(FieldHints& h) {
+        for (auto name : EnumNames<E>::kNames) h.values.emplace_back(name);
+    }
+};
+template <>
+struct HintsOf<Ref<GameObject>> {
+    static void Fill(FieldHints& h) { h.reference = "object"; }
+};
+template <typename T>
+requires std::is_base_of_v<Component, T>
+struct HintsOf<Ref<T>> {
+    static void Fill(FieldHints& h) {
+        h.reference = "component";
+        h.component = std::string(ClassName<T>());
+    }
+};
+template <typename T>
+struct HintsOf<std::vector<T>> {
+    static void Fill(FieldHints& h) {
+        h.items = FieldCodec<T>::kKind;
+        HintsOf<T>::Fill(h);
+    }
+};
+}  // namespace codec
 
 // ----- Method arguments -------------------------------------------------------------
 
@@ -144,6 +200,10 @@ using ArgOf = std::remove_cvref_t<T>;
 
 // ----- Builder --------------------------------------------------------------------
 
+/// "type" and "enabled": keys of a component in a template, so never the name of a field.
+bool IsReservedFieldName(std::string_view name);
+[[noreturn]] void ReservedFieldName(const std::string& typeName, const std::string& field);
+
 template <typename T>
 class TypeBuilder {
   public:
@@ -160,14 +220,20 @@ class TypeBuilder {
                                                                         M B::*member) {
         for (auto& f : type_.fields)
             if (f.name == name) return *this;  // a derived Reflect may repeat its base's
+        if (IsReservedFieldName(name)) ReservedFieldName(type_.name, name);
         FieldInfo f;
         f.name = std::move(name);
         f.kind = FieldCodec<M>::kKind;
+        codec::HintsOf<M>::Fill(f.hints);
         f.read = [member](Component& c, const Json& j, LoadContext& ctx) {
             return FieldCodec<M>::Read(j, static_cast<T&>(c).*member, ctx);
         };
         f.write = [member](const Component& c) {
-            return FieldCodec<M>::Write(static_cast<const T&>(c).*member);
+            return codec::WriteValue(static_cast<const T&>(c).*member, WriteContext{c.owner()});
+        };
+        f.same = [member](const Component& a, const Component& b, const RemapTable& t) {
+            return codec::SameValue(static_cast<const T&>(a).*member,
+                                    static_cast<const T&>(b).*member, t);
         };
         f.copy = [member](Component& dst, const Component& src) {
             static_cast<T&>(dst).*member = static_cast<const T&>(src).*member;
@@ -183,6 +249,13 @@ class TypeBuilder {
     TypeBuilder& TextKey(std::string_view name) {
         for (auto& f : type_.fields)
             if (f.name == name) f.textKey = true;
+        return *this;
+    }
+
+    /// The numbers that make sense for the field declared last (a hint for tools; the
+    /// loader does not enforce it).
+    TypeBuilder& Range(double min, double max) {
+        if (!type_.fields.empty()) type_.fields.back().hints.range = std::make_pair(min, max);
         return *this;
     }
 
@@ -238,12 +311,26 @@ class Registry {
     /// The one registry of the process (the engine's and the game's types register here).
     static Registry& Global();
 
+    /// Registers T under its class name ("TapCookie" for pondra::TapCookie). Registering
+    /// the same type again returns it; another type under a taken name throws RegistryError.
     template <typename T>
-    requires std::is_base_of_v<Component, T> ComponentType& Register(std::string name) {
-        if (auto* existing = FindMutable(name)) return *existing;
+    requires std::is_base_of_v<Component, T> ComponentType& Register() {
+        return RegisterAs<T>(std::string(ClassName<T>()));
+    }
+    /// Registers T under `name`: for a stand-in that takes another type's place in data
+    /// (tests), where the class cannot carry the name itself.
+    template <typename T>
+    requires std::is_base_of_v<Component, T> ComponentType& RegisterAs(std::string name) {
+        const std::type_index cppType(typeid(T));
+        const std::string_view cppName = QualifiedClassName<T>();
+        if (auto* existing = FindMutable(name)) {
+            if (existing->cppType == cppType) return *existing;
+            NameTaken(name, existing->cppName, cppName);
+        }
         auto type = std::make_unique<ComponentType>();
         type->name = name;
-        type->cppType = std::type_index(typeid(T));
+        type->cppType = cppType;
+        type->cppName = std::string(cppName);
         type->isNames.push_back(name);
         type->contactMessages = ContactMessagesOf<T>();
         type->frameHooks = Component::FrameHooksOf<T>();
@@ -254,20 +341,32 @@ class Registry {
         builder.Method("SetEnabled", &Component::SetEnabled);
         return Add(std::move(type));
     }
-    /// An old name kept working for data written before a rename.
+    /// An old name kept working for data written before a rename. An old name that a type
+    /// carries as its own throws RegistryError.
     void Alias(std::string oldName, std::string_view currentName);
 
     const ComponentType* Find(std::string_view name) const;
     const ComponentType* Find(std::type_index cppType) const;
     const std::vector<std::unique_ptr<ComponentType>>& types() const { return types_; }
+    /// Old name → the name of the type it stands for.
+    const std::map<std::string, std::string>& aliases() const { return aliases_; }
 
   private:
     ComponentType* FindMutable(std::string_view name);
     ComponentType& Add(std::unique_ptr<ComponentType> type);
+    [[noreturn]] static void NameTaken(const std::string& name, std::string_view holder,
+                                       std::string_view newcomer);
 
     std::vector<std::unique_ptr<ComponentType>> types_;
     std::unordered_map<std::string, ComponentType*> byName_;
     std::unordered_map<std::type_index, ComponentType*> byCpp_;
+    std::map<std::string, std::string> aliases_;
+};
+
+/// A start-up fault in the registry: two types under one name.
+class RegistryError : public std::logic_error {
+  public:
+    using std::logic_error::logic_error;
 };
 
 }  // namespace eng

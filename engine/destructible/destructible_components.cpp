@@ -9,8 +9,8 @@ namespace eng {
 
 void RegisterDestructibleComponents() {
     auto& registry = Registry::Global();
-    registry.Register<DestructibleSprite>("DestructibleSprite");
-    registry.Register<StampTool>("StampTool");
+    registry.Register<DestructibleSprite>();
+    registry.Register<StampTool>();
 }
 
 }  // namespace eng

@@ -11,10 +11,10 @@ namespace eng {
 
 void RegisterDrawingComponents() {
     auto& registry = Registry::Global();
-    registry.Register<StrokeDrawer>("StrokeDrawer");
-    registry.Register<StrokeCollider2D>("StrokeCollider2D");
-    registry.Register<DrawnPath>("DrawnPath");
-    registry.Register<PathFollower>("PathFollower");
+    registry.Register<StrokeDrawer>();
+    registry.Register<StrokeCollider2D>();
+    registry.Register<DrawnPath>();
+    registry.Register<PathFollower>();
 }
 
 }  // namespace eng

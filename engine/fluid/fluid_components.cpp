@@ -9,8 +9,8 @@ namespace eng {
 
 void RegisterFluidComponents() {
     Registry& registry = Registry::Global();
-    registry.Register<FluidSpawner>("FluidSpawner");
-    registry.Register<FluidDroplet>("FluidDroplet");
+    registry.Register<FluidSpawner>();
+    registry.Register<FluidDroplet>();
 }
 
 }  // namespace eng

@@ -20,14 +20,14 @@ bool Collision2D::CompareTag(std::string_view tag) const {
 
 void RegisterPhysicsComponents() {
     Registry& registry = Registry::Global();
-    registry.Register<Rigidbody2D>("Rigidbody2D");
-    registry.Register<BoxCollider2D>("BoxCollider2D");
-    registry.Register<CircleCollider2D>("CircleCollider2D");
-    registry.Register<PolygonCollider2D>("PolygonCollider2D");
-    registry.Register<EdgeCollider2D>("EdgeCollider2D");
-    registry.Register<HingeJoint2D>("HingeJoint2D");
-    registry.Register<DistanceJoint2D>("DistanceJoint2D");
-    registry.Register<TargetJoint2D>("TargetJoint2D");
+    registry.Register<Rigidbody2D>();
+    registry.Register<BoxCollider2D>();
+    registry.Register<CircleCollider2D>();
+    registry.Register<PolygonCollider2D>();
+    registry.Register<EdgeCollider2D>();
+    registry.Register<HingeJoint2D>();
+    registry.Register<DistanceJoint2D>();
+    registry.Register<TargetJoint2D>();
 }
 
 }  // namespace eng

@@ -35,12 +35,12 @@ void PointerDrag::OnMouseUp() {
 
 void RegisterPlatformComponents() {
     Registry& registry = Registry::Global();
-    registry.Register<PointerDrag>("PointerDrag");
-    registry.Register<TouchMarkers>("TouchMarkers");
-    registry.Register<PinchTransform>("PinchTransform");
-    registry.Register<TiltGravity>("TiltGravity");
-    registry.Register<InputReadout>("InputReadout");
-    registry.Register<PourAtPointer>("PourAtPointer");
+    registry.Register<PointerDrag>();
+    registry.Register<TouchMarkers>();
+    registry.Register<PinchTransform>();
+    registry.Register<TiltGravity>();
+    registry.Register<InputReadout>();
+    registry.Register<PourAtPointer>();
 }
 
 }  // namespace eng

@@ -20,6 +20,7 @@ struct AnimationKey {
     float time = 0.0f;
     float values[4] = {0, 0, 0, 0};
     int count = 0;  // how many of `values` the key sets
+    bool operator==(const AnimationKey&) const = default;
 };
 
 struct AnimationTrack {
@@ -31,6 +32,7 @@ struct AnimationTrack {
 
     /// The value at `time`: held before the first key and after the last.
     AnimationKey Sample(float time) const;
+    bool operator==(const AnimationTrack&) const = default;
 };
 
 struct AnimationClip {
@@ -38,6 +40,7 @@ struct AnimationClip {
     bool loop = false;
     std::vector<AnimationTrack> tracks;
     float Duration() const;
+    bool operator==(const AnimationClip&) const = default;
 };
 
 template <>

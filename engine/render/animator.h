@@ -26,6 +26,7 @@ struct AnimatorState {
     float speed = 1.0f;
     /// Entered when a clip that does not loop reaches its end ("" stays on the last pose).
     std::string next;
+    bool operator==(const AnimatorState&) const = default;
 };
 
 struct AnimatorTransition {
@@ -38,6 +39,7 @@ struct AnimatorTransition {
     bool boolValue = true;
     /// Only once the current clip has played to its end.
     bool atEnd = false;
+    bool operator==(const AnimatorTransition&) const = default;
 };
 
 template <>

@@ -15,14 +15,14 @@ namespace eng {
 
 void RegisterRenderComponents() {
     auto& registry = Registry::Global();
-    registry.Register<Camera>("Camera");
-    registry.Register<SpriteRenderer>("SpriteRenderer");
-    registry.Register<PolygonSpriteRenderer>("PolygonSpriteRenderer");
-    registry.Register<LineRenderer>("LineRenderer");
-    registry.Register<TrailRenderer>("TrailRenderer");
-    registry.Register<ParticleSystem>("ParticleSystem");
-    registry.Register<Animator>("Animator");
-    registry.Register<SpriteFrameAnimation>("SpriteFrameAnimation");
+    registry.Register<Camera>();
+    registry.Register<SpriteRenderer>();
+    registry.Register<PolygonSpriteRenderer>();
+    registry.Register<LineRenderer>();
+    registry.Register<TrailRenderer>();
+    registry.Register<ParticleSystem>();
+    registry.Register<Animator>();
+    registry.Register<SpriteFrameAnimation>();
 }
 
 }  // namespace eng

@@ -403,4 +403,9 @@ bool FieldCodec<SpritePtr>::Read(const Json& j, SpritePtr& out, LoadContext& ctx
     return true;
 }
 
+bool FieldCodec<SpritePtr>::Same(const SpritePtr& a, const SpritePtr& b, const RemapTable&) {
+    if (!a || !b) return !a && !b;
+    return a == b || a->description() == b->description();
+}
+
 }  // namespace eng

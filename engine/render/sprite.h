@@ -122,6 +122,8 @@ struct FieldCodec<SpritePtr> {
     static bool Read(const Json& j, SpritePtr& out, LoadContext& ctx);
     static Json Write(const SpritePtr& v) { return v ? v->description() : Json(nullptr); }
     static void Remap(SpritePtr&, const RemapTable&) {}
+    /// Sprites of one description show one picture.
+    static bool Same(const SpritePtr& a, const SpritePtr& b, const RemapTable&);
 };
 
 }  // namespace eng

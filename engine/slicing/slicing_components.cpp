@@ -9,8 +9,8 @@ namespace eng {
 
 void RegisterSlicingComponents() {
     auto& registry = Registry::Global();
-    registry.Register<Sliceable>("Sliceable");
-    registry.Register<SpriteSlicer>("SpriteSlicer");
+    registry.Register<Sliceable>();
+    registry.Register<SpriteSlicer>();
 }
 
 }  // namespace eng

@@ -7,7 +7,7 @@
 namespace eng {
 
 void RegisterTextComponents() {
-    Registry::Global().Register<TextMesh>("TextMesh");
+    Registry::Global().Register<TextMesh>();
 }
 
 }  // namespace eng

@@ -18,19 +18,19 @@ namespace eng {
 void RegisterUiComponents() {
     RegisterTextComponents();
     Registry& r = Registry::Global();
-    r.Register<RectTransform>("RectTransform");
-    r.Register<Canvas>("Canvas");
-    r.Register<CanvasGroup>("CanvasGroup");
-    r.Register<RectMask2D>("RectMask2D");
+    r.Register<RectTransform>();
+    r.Register<Canvas>();
+    r.Register<CanvasGroup>();
+    r.Register<RectMask2D>();
     r.Alias("Mask", "RectMask2D");
-    r.Register<Image>("Image");
-    r.Register<Text>("Text");
-    r.Register<Button>("Button");
-    r.Register<Toggle>("Toggle");
-    r.Register<ScrollRect>("ScrollRect");
-    r.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
-    r.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
-    r.Register<GridLayoutGroup>("GridLayoutGroup");
+    r.Register<Image>();
+    r.Register<Text>();
+    r.Register<Button>();
+    r.Register<Toggle>();
+    r.Register<ScrollRect>();
+    r.Register<HorizontalLayoutGroup>();
+    r.Register<VerticalLayoutGroup>();
+    r.Register<GridLayoutGroup>();
 }
 
 }  // namespace eng

@@ -22,23 +22,23 @@ namespace pondra {
 
 void RegisterCoreComponents() {
     auto& r = eng::Registry::Global();
-    r.Register<LevelMap>("LevelMap");
-    r.Register<VizirIravLevelMap>("VizirIravLevelMap");
-    r.Register<IGame>("IGame");
-    r.Register<BaseLevel>("BaseLevel");
-    r.Register<MiniControlDelay>("MiniControlDelay");
-    r.Register<ActionOnWin>("ActionOnWin");
-    r.Register<ActionOnLose>("ActionOnLose");
-    r.Register<TutController>("TutController");
-    r.Register<HandTut>("HandTut");
-    r.Register<CheckCompleteSpecial>("CheckCompleteSpecial");
-    r.Register<LevelManager>("LevelManager");
-    r.Register<GameController>("GameController");
-    r.Register<Controller>("Controller");
-    r.Register<MenuController>("MenuController");
-    r.Register<BackButtonController>("BackButtonController");
-    r.Register<MasterControl>("MasterControl");
-    r.Register<GameLoader>("GameLoader");
+    r.Register<LevelMap>();
+    r.Register<VizirIravLevelMap>();
+    r.Register<IGame>();
+    r.Register<BaseLevel>();
+    r.Register<MiniControlDelay>();
+    r.Register<ActionOnWin>();
+    r.Register<ActionOnLose>();
+    r.Register<TutController>();
+    r.Register<HandTut>();
+    r.Register<CheckCompleteSpecial>();
+    r.Register<LevelManager>();
+    r.Register<GameController>();
+    r.Register<Controller>();
+    r.Register<MenuController>();
+    r.Register<BackButtonController>();
+    r.Register<MasterControl>();
+    r.Register<GameLoader>();
 }
 
 }  // namespace pondra

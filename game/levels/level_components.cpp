@@ -10,10 +10,10 @@ namespace pondra {
 
 void RegisterLevelComponents() {
     eng::Registry& registry = eng::Registry::Global();
-    registry.Register<Level91>("Level91");
-    registry.Register<SubmitLevel91>("SubmitLevel91");
-    registry.Register<Lv44HoldToWin>("Lv44HoldToWin");
-    registry.Register<Lv32FakeBtn>("Lv32FakeBtn");
+    registry.Register<Level91>();
+    registry.Register<SubmitLevel91>();
+    registry.Register<Lv44HoldToWin>();
+    registry.Register<Lv32FakeBtn>();
 }
 
 }  // namespace pondra

@@ -14,14 +14,14 @@ namespace pondra {
 
 void RegisterEmojiModeComponents() {
     eng::Registry& registry = eng::Registry::Global();
-    registry.Register<DragToMoveEmoji>("DragToMoveEmoji");
-    registry.Register<EmojiObj>("EmojiObj");
-    registry.Register<EmojiRow>("EmojiRow");
-    registry.Register<EmojiHorizontal>("EmojiHorizontal");
-    registry.Register<EmojiGroupDrag>("EmojiGroupDrag");
-    registry.Register<EmojiGroupObj>("EmojiGroupObj");
-    registry.Register<EmojiGroupCheck>("EmojiGroupCheck");
-    registry.Register<AutoCreateEmojiPuzzle>("AutoCreateEmojiPuzzle");
+    registry.Register<DragToMoveEmoji>();
+    registry.Register<EmojiObj>();
+    registry.Register<EmojiRow>();
+    registry.Register<EmojiHorizontal>();
+    registry.Register<EmojiGroupDrag>();
+    registry.Register<EmojiGroupObj>();
+    registry.Register<EmojiGroupCheck>();
+    registry.Register<AutoCreateEmojiPuzzle>();
 }
 
 }  // namespace pondra

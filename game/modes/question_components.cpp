@@ -9,9 +9,9 @@ namespace pondra {
 
 void RegisterQuestionModeComponents() {
     auto& registry = eng::Registry::Global();
-    registry.Register<TinderControl>("TinderControl");
-    registry.Register<SubbmitTinder>("SubbmitTinder");
-    registry.Register<Card>("Card");
+    registry.Register<TinderControl>();
+    registry.Register<SubbmitTinder>();
+    registry.Register<Card>();
 }
 
 }  // namespace pondra

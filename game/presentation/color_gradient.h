@@ -13,11 +13,13 @@ struct ColorGradient {
     struct Key {
         float time = 0.0f;
         eng::Color color = eng::Color::White();
+        bool operator==(const Key&) const = default;
     };
     std::vector<Key> keys;  // in position order
 
     /// The colour at `t` (clamped to 0..1); white when there are no keys.
     eng::Color Evaluate(float t) const;
+    bool operator==(const ColorGradient&) const = default;
 };
 
 }  // namespace pondra

@@ -34,30 +34,30 @@ void RegisterEffectsComponents() {
     eng::RegisterAnimComponents();
     eng::Registry& registry = eng::Registry::Global();
     // Effects and particles.
-    registry.Register<EffectManager>("EffectManager");
-    registry.Register<ExplodeEffect>("ExplodeEffect");
-    registry.Register<SmokeEffect2>("SmokeEffect2");
-    registry.Register<SmokeEffect>("SmokeEffect");
-    registry.Register<FirePS>("FirePS");
-    registry.Register<EffectObjectInstance>("EffectObjectInstance");
-    registry.Register<CloudControl>("CloudControl");
-    registry.Register<ObjectMove>("ObjectMove");
-    registry.Register<TweenObj>("TweenObj");
-    registry.Register<ActionMove>("ActionMove");
-    registry.Register<Rotator>("Rotator");
-    registry.Register<DestroyTimer>("DestroyTimer");
-    registry.Register<DisableActive>("DisableActive");
-    registry.Register<FadeAction>("FadeAction");
-    registry.Register<HideObject>("HideObject");
+    registry.Register<EffectManager>();
+    registry.Register<ExplodeEffect>();
+    registry.Register<SmokeEffect2>();
+    registry.Register<SmokeEffect>();
+    registry.Register<FirePS>();
+    registry.Register<EffectObjectInstance>();
+    registry.Register<CloudControl>();
+    registry.Register<ObjectMove>();
+    registry.Register<TweenObj>();
+    registry.Register<ActionMove>();
+    registry.Register<Rotator>();
+    registry.Register<DestroyTimer>();
+    registry.Register<DisableActive>();
+    registry.Register<FadeAction>();
+    registry.Register<HideObject>();
     // Character animation control.
-    registry.Register<SkeletonAnimControl>("SkeletonAnimControl");
-    registry.Register<ChangeAnim>("ChangeAnim");
-    registry.Register<AnimFrameControl>("AnimFrameControl");
-    registry.Register<AnimSp>("AnimSp");
-    registry.Register<StartActionSp>("StartActionSp");
-    registry.Register<ChangeSprite>("ChangeSprite");
-    registry.Register<ChangeColor>("ChangeColor");
-    registry.Register<AnimShowEvidence>("AnimShowEvidence");
+    registry.Register<SkeletonAnimControl>();
+    registry.Register<ChangeAnim>();
+    registry.Register<AnimFrameControl>();
+    registry.Register<AnimSp>();
+    registry.Register<StartActionSp>();
+    registry.Register<ChangeSprite>();
+    registry.Register<ChangeColor>();
+    registry.Register<AnimShowEvidence>();
 }
 
 }  // namespace pondra

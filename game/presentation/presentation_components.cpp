@@ -15,12 +15,12 @@ void RegisterPresentationComponents() {
     // The sound manager's template holds the engine's audio sources.
     eng::RegisterAudioComponents();
     eng::Registry& registry = eng::Registry::Global();
-    registry.Register<SoundSet>("SoundSet");
-    registry.Register<SoundManager>("SoundManager");
-    registry.Register<PlaySound>("PlaySound");
-    registry.Register<PlaySfxObj>("PlaySfxObj");
-    registry.Register<AudioEndClip>("AudioEndClip");
-    registry.Register<CameraShake>("CameraShake");
+    registry.Register<SoundSet>();
+    registry.Register<SoundManager>();
+    registry.Register<PlaySound>();
+    registry.Register<PlaySfxObj>();
+    registry.Register<AudioEndClip>();
+    registry.Register<CameraShake>();
 }
 
 }  // namespace pondra

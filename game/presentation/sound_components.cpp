@@ -12,6 +12,7 @@ void PlaySound::PlaySfx() {
 void PlaySound::Reflect(eng::TypeBuilder<PlaySound>& t) {
     t.Field("sfx", &PlaySound::sfx)
         .Field("volume", &PlaySound::volume)
+        .Range(0, 1)
         .Method("PlaySfx", &PlaySound::PlaySfx);
 }
 

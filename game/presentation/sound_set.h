@@ -16,6 +16,7 @@ namespace pondra {
 struct Sound {
     SFX name = SFX::clickSFX;
     std::string clip;
+    bool operator==(const Sound&) const = default;
 };
 
 class SoundSet : public eng::Component {

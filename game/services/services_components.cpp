@@ -17,17 +17,17 @@ namespace pondra {
 
 void RegisterServicesComponents() {
     auto& r = eng::Registry::Global();
-    r.Register<MasterAdsController>("MasterAdsController");
-    r.Register<AdNetworkManager>("AdNetworkManager");
-    r.Register<ConsentHandler>("ConsentHandler");
-    r.Register<ConsentDialog>("ConsentDialog");
-    r.Register<AdOverlay>("AdOverlay");
-    r.Register<Purchaser>("Purchaser");
-    r.Register<PurchaseDialog>("PurchaseDialog");
-    r.Register<MasterControlListenner>("MasterControlListenner");
-    r.Register<AnalyticsManager>("AnalyticsManager");
-    r.Register<LocalNotificationManager>("LocalNotificationManager");
-    r.Register<ServicePreview>("ServicePreview");
+    r.Register<MasterAdsController>();
+    r.Register<AdNetworkManager>();
+    r.Register<ConsentHandler>();
+    r.Register<ConsentDialog>();
+    r.Register<AdOverlay>();
+    r.Register<Purchaser>();
+    r.Register<PurchaseDialog>();
+    r.Register<MasterControlListenner>();
+    r.Register<AnalyticsManager>();
+    r.Register<LocalNotificationManager>();
+    r.Register<ServicePreview>();
 }
 
 }  // namespace pondra

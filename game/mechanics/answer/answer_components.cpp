@@ -8,8 +8,8 @@ namespace pondra {
 
 void RegisterAnswerComponents() {
     eng::Registry& registry = eng::Registry::Global();
-    registry.Register<CountPanel>("CountPanel");
-    registry.Register<SelectionHandler>("SelectionHandler");
+    registry.Register<CountPanel>();
+    registry.Register<SelectionHandler>();
 }
 
 }  // namespace pondra

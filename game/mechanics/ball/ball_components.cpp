@@ -12,15 +12,15 @@ namespace pondra {
 
 void RegisterBallComponents() {
     eng::Registry& r = eng::Registry::Global();
-    r.Register<Ball>("Ball");
-    r.Register<BallPool>("BallPool");
-    r.Register<TriggerFinishBox>("TriggerFinishBox");
-    r.Register<HealthProgress>("HealthProgress");
-    r.Register<HolderBallFinish>("HolderBallFinish");
-    r.Register<BlockBBTan>("BlockBBTan");
-    r.Register<BBTanController>("BBTanController");
-    r.Register<Bullet>("Bullet");
-    r.Register<GunController>("GunController");
+    r.Register<Ball>();
+    r.Register<BallPool>();
+    r.Register<TriggerFinishBox>();
+    r.Register<HealthProgress>();
+    r.Register<HolderBallFinish>();
+    r.Register<BlockBBTan>();
+    r.Register<BBTanController>();
+    r.Register<Bullet>();
+    r.Register<GunController>();
 }
 
 }  // namespace pondra

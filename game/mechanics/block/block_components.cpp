@@ -8,8 +8,8 @@ namespace pondra {
 
 void RegisterBlockComponents() {
     eng::Registry& r = eng::Registry::Global();
-    r.Register<Block>("Block");
-    r.Register<TriggerMachine>("TriggerMachine");
+    r.Register<Block>();
+    r.Register<TriggerMachine>();
 }
 
 }  // namespace pondra

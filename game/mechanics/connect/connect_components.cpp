@@ -10,12 +10,12 @@ namespace pondra {
 
 void RegisterConnectComponents() {
     eng::Registry& r = eng::Registry::Global();
-    r.Register<ConnectController>("ConnectController");
-    r.Register<ConnectPoint>("ConnectPoint");
-    r.Register<ConnectMultiController>("ConnectMultiController");
-    r.Register<ConnectPointInf>("ConnectPointInf");
-    r.Register<ConnectMidPoint>("ConnectMidPoint");
-    r.Register<ConnectPoint230>("ConnectPoint230");
+    r.Register<ConnectController>();
+    r.Register<ConnectPoint>();
+    r.Register<ConnectMultiController>();
+    r.Register<ConnectPointInf>();
+    r.Register<ConnectMidPoint>();
+    r.Register<ConnectPoint230>();
 }
 
 }  // namespace pondra

@@ -12,13 +12,13 @@ namespace pondra {
 
 void RegisterCountComponents() {
     eng::Registry& r = eng::Registry::Global();
-    r.Register<CountingToAction>("CountingToAction");
-    r.Register<CountingToActionNew>("CountingToActionNew");
-    r.Register<CountDownObj>("CountDownObj");
-    r.Register<CounterAction>("CounterAction");
-    r.Register<CountingController>("CountingController");
-    r.Register<CountdownTimer>("CountdownTimer");
-    r.Register<CountSheep>("CountSheep");
+    r.Register<CountingToAction>();
+    r.Register<CountingToActionNew>();
+    r.Register<CountDownObj>();
+    r.Register<CounterAction>();
+    r.Register<CountingController>();
+    r.Register<CountdownTimer>();
+    r.Register<CountSheep>();
 }
 
 }  // namespace pondra

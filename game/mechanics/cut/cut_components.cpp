@@ -14,16 +14,16 @@ namespace pondra {
 
 void RegisterCutComponents() {
     eng::Registry& r = eng::Registry::Global();
-    r.Register<SliceStrokeController>("SliceStrokeController");
-    r.Register<SliceLine>("SliceLine");
-    r.Register<HintSegment>("HintSegment");
-    r.Register<SliceController>("SliceController");
-    r.Register<CutToWin>("CutToWin");
-    r.Register<CutToWin2>("CutToWin2");
-    r.Register<TriggerCutObject2>("TriggerCutObject2");
-    r.Register<CutToKill>("CutToKill");
-    r.Register<TriggerCutObject>("TriggerCutObject");
-    r.Register<CutToShare>("CutToShare");
+    r.Register<SliceStrokeController>();
+    r.Register<SliceLine>();
+    r.Register<HintSegment>();
+    r.Register<SliceController>();
+    r.Register<CutToWin>();
+    r.Register<CutToWin2>();
+    r.Register<TriggerCutObject2>();
+    r.Register<CutToKill>();
+    r.Register<TriggerCutObject>();
+    r.Register<CutToShare>();
 }
 
 }  // namespace pondra

@@ -7,8 +7,8 @@ namespace pondra {
 
 void RegisterDigComponents() {
     eng::Registry& r = eng::Registry::Global();
-    r.Register<MapDig>("MapDig");
-    r.Register<EnengryObj>("EnengryObj");
+    r.Register<MapDig>();
+    r.Register<EnengryObj>();
 }
 
 }  // namespace pondra

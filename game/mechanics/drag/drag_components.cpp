@@ -26,27 +26,27 @@ namespace pondra {
 
 void RegisterDragComponents() {
     eng::Registry& registry = eng::Registry::Global();
-    registry.Register<DragController>("DragController");
-    registry.Register<DragableObj>("DragableObj");
-    registry.Register<PointCheck>("PointCheck");
-    registry.Register<PointCheckCorrect>("PointCheckCorrect");
-    registry.Register<PoinCheckTT>("PoinCheckTT");
-    registry.Register<PointCheckOverlap>("PointCheckOverlap");
-    registry.Register<PointCheckTrigger>("PointCheckTrigger");
-    registry.Register<CheckListPoint>("CheckListPoint");
-    registry.Register<DragToCombineController>("DragToCombineController");
-    registry.Register<PointCheckCombine>("PointCheckCombine");
-    registry.Register<MoveToCenter>("MoveToCenter");
-    registry.Register<TapToMoveAll>("TapToMoveAll");
-    registry.Register<DragableInf>("DragableInf");
-    registry.Register<DragDontAction>("DragDontAction");
-    registry.Register<CheckPointInf>("CheckPointInf");
-    registry.Register<PlaceInsideController>("PlaceInsideController");
-    registry.Register<ShapeInside>("ShapeInside");
-    registry.Register<DragObject>("DragObject");
-    registry.Register<DragHandler>("DragHandler");
-    registry.Register<DragableObject>("DragableObject");
-    registry.Register<DragMoveObjDir>("DragMoveObjDir");
+    registry.Register<DragController>();
+    registry.Register<DragableObj>();
+    registry.Register<PointCheck>();
+    registry.Register<PointCheckCorrect>();
+    registry.Register<PoinCheckTT>();
+    registry.Register<PointCheckOverlap>();
+    registry.Register<PointCheckTrigger>();
+    registry.Register<CheckListPoint>();
+    registry.Register<DragToCombineController>();
+    registry.Register<PointCheckCombine>();
+    registry.Register<MoveToCenter>();
+    registry.Register<TapToMoveAll>();
+    registry.Register<DragableInf>();
+    registry.Register<DragDontAction>();
+    registry.Register<CheckPointInf>();
+    registry.Register<PlaceInsideController>();
+    registry.Register<ShapeInside>();
+    registry.Register<DragObject>();
+    registry.Register<DragHandler>();
+    registry.Register<DragableObject>();
+    registry.Register<DragMoveObjDir>();
 }
 
 }  // namespace pondra

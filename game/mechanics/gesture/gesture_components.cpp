@@ -17,17 +17,17 @@ namespace pondra {
 
 void RegisterGestureComponents() {
     eng::Registry& r = eng::Registry::Global();
-    r.Register<PressHoldToActionObj>("PressHoldToActionObj");
-    r.Register<ShakeDetection>("ShakeDetection");
-    r.Register<SwipeToAction>("SwipeToAction");
-    r.Register<ZoomHandler>("ZoomHandler");
-    r.Register<ZoomObjectControl>("ZoomObjectControl");
-    r.Register<DragToRotate>("DragToRotate");
-    r.Register<DragRotateToMove>("DragRotateToMove");
-    r.Register<DragToScaleObject>("DragToScaleObject");
-    r.Register<TriggerRotate>("TriggerRotate");
-    r.Register<HoldItem>("HoldItem");
-    r.Register<TweenControl>("TweenControl");
+    r.Register<PressHoldToActionObj>();
+    r.Register<ShakeDetection>();
+    r.Register<SwipeToAction>();
+    r.Register<ZoomHandler>();
+    r.Register<ZoomObjectControl>();
+    r.Register<DragToRotate>();
+    r.Register<DragRotateToMove>();
+    r.Register<DragToScaleObject>();
+    r.Register<TriggerRotate>();
+    r.Register<HoldItem>();
+    r.Register<TweenControl>();
 }
 
 }  // namespace pondra

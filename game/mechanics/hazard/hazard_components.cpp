@@ -8,9 +8,9 @@ namespace pondra {
 
 void RegisterHazardComponents() {
     eng::Registry& r = eng::Registry::Global();
-    r.Register<Saw>("Saw");
-    r.Register<MovableObj>("MovableObj");
-    r.Register<OpenGates>("OpenGates");
+    r.Register<Saw>();
+    r.Register<MovableObj>();
+    r.Register<OpenGates>();
 }
 
 }  // namespace pondra

@@ -11,13 +11,13 @@ namespace pondra {
 
 void RegisterPadComponents() {
     eng::Registry& r = eng::Registry::Global();
-    r.Register<BouncyLevelControl>("BouncyLevelControl");
-    r.Register<BoucingPad>("BoucingPad");
-    r.Register<BouncyObject>("BouncyObject");
-    r.Register<CorgyBouncy>("CorgyBouncy");
-    r.Register<SpringPad>("SpringPad");
-    r.Register<MoveablePad>("MoveablePad");
-    r.Register<MoveablePlatform>("MoveablePlatform");
+    r.Register<BouncyLevelControl>();
+    r.Register<BoucingPad>();
+    r.Register<BouncyObject>();
+    r.Register<CorgyBouncy>();
+    r.Register<SpringPad>();
+    r.Register<MoveablePad>();
+    r.Register<MoveablePlatform>();
 }
 
 }  // namespace pondra

@@ -6,7 +6,7 @@
 namespace pondra {
 
 void RegisterPortalComponents() {
-    eng::Registry::Global().Register<TeleportPortal>("TeleportPortal");
+    eng::Registry::Global().Register<TeleportPortal>();
 }
 
 }  // namespace pondra

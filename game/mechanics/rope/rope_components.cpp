@@ -8,8 +8,8 @@ namespace pondra {
 
 void RegisterRopeComponents() {
     eng::Registry& r = eng::Registry::Global();
-    r.Register<Rope>("Rope");
-    r.Register<Hook>("Hook");
+    r.Register<Rope>();
+    r.Register<Hook>();
 }
 
 }  // namespace pondra

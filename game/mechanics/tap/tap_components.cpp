@@ -25,27 +25,27 @@ namespace pondra {
 
 void RegisterTapComponents() {
     eng::Registry& r = eng::Registry::Global();
-    r.Register<TapToMoveController>("TapToMoveController");
-    r.Register<TapToMove>("TapToMove");
-    r.Register<TapToMoveToPoint>("TapToMoveToPoint");
-    r.Register<TapObject>("TapObject");
-    r.Register<TapToMoveMatch>("TapToMoveMatch");
-    r.Register<TapToMoveDirection>("TapToMoveDirection");
-    r.Register<TapToMoveX>("TapToMoveX");
-    r.Register<TapToAction>("TapToAction");
-    r.Register<TapToActionNew>("TapToActionNew");
-    r.Register<TapButtonController>("TapButtonController");
-    r.Register<ButtonTapObj>("ButtonTapObj");
-    r.Register<TapToCollect>("TapToCollect");
-    r.Register<TapFallController>("TapFallController");
-    r.Register<TapCookie>("TapCookie");
-    r.Register<TapDiamond>("TapDiamond");
-    r.Register<DollTap>("DollTap");
-    r.Register<TouchBombHandler>("TouchBombHandler");
-    r.Register<DontTouch>("DontTouch");
-    r.Register<DonTouch>("DonTouch");
-    r.Register<CheckTouchObj>("CheckTouchObj");
-    r.Register<TouchListener>("TouchListener");
+    r.Register<TapToMoveController>();
+    r.Register<TapToMove>();
+    r.Register<TapToMoveToPoint>();
+    r.Register<TapObject>();
+    r.Register<TapToMoveMatch>();
+    r.Register<TapToMoveDirection>();
+    r.Register<TapToMoveX>();
+    r.Register<TapToAction>();
+    r.Register<TapToActionNew>();
+    r.Register<TapButtonController>();
+    r.Register<ButtonTapObj>();
+    r.Register<TapToCollect>();
+    r.Register<TapFallController>();
+    r.Register<TapCookie>();
+    r.Register<TapDiamond>();
+    r.Register<DollTap>();
+    r.Register<TouchBombHandler>();
+    r.Register<DontTouch>();
+    r.Register<DonTouch>();
+    r.Register<CheckTouchObj>();
+    r.Register<TouchListener>();
 }
 
 }  // namespace pondra

@@ -15,22 +15,22 @@ namespace pondra {
 
 void RegisterTriggerComponents() {
     eng::Registry& r = eng::Registry::Global();
-    r.Register<TriggerAction>("TriggerAction");
-    r.Register<TriggerActionAll>("TriggerActionAll");
-    r.Register<TriggerActionOnce>("TriggerActionOnce");
-    r.Register<CollisionActionAll>("CollisionActionAll");
-    r.Register<FinishLineObj>("FinishLineObj");
-    r.Register<CheckOverlapPoint>("CheckOverlapPoint");
-    r.Register<OverLapGame>("OverLapGame");
-    r.Register<CheckOverLapObj>("CheckOverLapObj");
-    r.Register<CheckOutScreen>("CheckOutScreen");
-    r.Register<CheckInsideGlass>("CheckInsideGlass");
-    r.Register<CheckGroudn>("CheckGroudn");
-    r.Register<ItemActionObj>("ItemActionObj");
-    r.Register<GroundObj>("GroundObj");
-    r.Register<OverlapSun>("OverlapSun");
-    r.Register<Lv11Controller>("Lv11Controller");
-    r.Register<CheckObjectInterFace>("CheckObjectInterFace");
+    r.Register<TriggerAction>();
+    r.Register<TriggerActionAll>();
+    r.Register<TriggerActionOnce>();
+    r.Register<CollisionActionAll>();
+    r.Register<FinishLineObj>();
+    r.Register<CheckOverlapPoint>();
+    r.Register<OverLapGame>();
+    r.Register<CheckOverLapObj>();
+    r.Register<CheckOutScreen>();
+    r.Register<CheckInsideGlass>();
+    r.Register<CheckGroudn>();
+    r.Register<ItemActionObj>();
+    r.Register<GroundObj>();
+    r.Register<OverlapSun>();
+    r.Register<Lv11Controller>();
+    r.Register<CheckObjectInterFace>();
 }
 
 }  // namespace pondra

@@ -6,7 +6,7 @@
 namespace pondra {
 
 void RegisterVehicleComponents() {
-    eng::Registry::Global().Register<CarObject>("CarObject");
+    eng::Registry::Global().Register<CarObject>();
 }
 
 }  // namespace pondra

@@ -9,11 +9,11 @@ namespace pondra {
 
 void RegisterWaterComponents() {
     eng::Registry& r = eng::Registry::Global();
-    r.Register<CannonObject>("CannonObject");
-    r.Register<PoolingObj>("PoolingObj");
-    r.Register<WaterPooling>("WaterPooling");
-    r.Register<RemoveBullet>("RemoveBullet");
-    r.Register<RemoveWaterArea>("RemoveWaterArea");
+    r.Register<CannonObject>();
+    r.Register<PoolingObj>();
+    r.Register<WaterPooling>();
+    r.Register<RemoveBullet>();
+    r.Register<RemoveWaterArea>();
 }
 
 }  // namespace pondra

@@ -9,9 +9,9 @@ namespace pondra {
 
 void RegisterDailyGiftScreens() {
     auto& r = eng::Registry::Global();
-    r.Register<UIDailyBtnGroup>("UIDailyBtnGroup");
-    r.Register<DailyRewardManager>("DailyRewardManager");
-    r.Register<UIDailyGiftPanel>("UIDailyGiftPanel");
+    r.Register<UIDailyBtnGroup>();
+    r.Register<DailyRewardManager>();
+    r.Register<UIDailyGiftPanel>();
 }
 
 }  // namespace pondra

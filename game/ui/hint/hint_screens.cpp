@@ -9,9 +9,9 @@ namespace pondra {
 
 void RegisterHintScreens() {
     auto& r = eng::Registry::Global();
-    r.Register<HintPanel>("HintPanel");
-    r.Register<OverHintPanel>("OverHintPanel");
-    r.Register<HintObj>("HintObj");
+    r.Register<HintPanel>();
+    r.Register<OverHintPanel>();
+    r.Register<HintObj>();
 }
 
 }  // namespace pondra

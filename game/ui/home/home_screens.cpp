@@ -13,15 +13,15 @@ namespace pondra {
 
 void RegisterHomeScreens() {
     auto& r = eng::Registry::Global();
-    r.Register<Home>("Home");
-    r.Register<NoiHomeIQPack>("NoiHomeIQPack");
-    r.Register<ModeButton>("ModeButton");
-    r.Register<ModeButtonManager>("ModeButtonManager");
-    r.Register<IQPackPanel>("IQPackPanel");
-    r.Register<IQPackButton>("IQPackButton");
-    r.Register<PlayRandomLevelPanel>("PlayRandomLevelPanel");
-    r.Register<ChangeAnimHome>("ChangeAnimHome");
-    r.Register<ScrollBackground>("ScrollBackground");
+    r.Register<Home>();
+    r.Register<NoiHomeIQPack>();
+    r.Register<ModeButton>();
+    r.Register<ModeButtonManager>();
+    r.Register<IQPackPanel>();
+    r.Register<IQPackButton>();
+    r.Register<PlayRandomLevelPanel>();
+    r.Register<ChangeAnimHome>();
+    r.Register<ScrollBackground>();
 }
 
 }  // namespace pondra

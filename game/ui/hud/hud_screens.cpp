@@ -8,8 +8,8 @@ namespace pondra {
 
 void RegisterHudScreens() {
     auto& r = eng::Registry::Global();
-    r.Register<GameUI>("GameUI");
-    r.Register<HeartController>("HeartController");
+    r.Register<GameUI>();
+    r.Register<HeartController>();
 }
 
 }  // namespace pondra

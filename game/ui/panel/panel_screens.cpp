@@ -10,10 +10,10 @@ namespace pondra {
 
 void RegisterPanelScreens() {
     auto& r = eng::Registry::Global();
-    r.Register<PanelManager>("PanelManager");
-    r.Register<MessagePanel>("MessagePanel");
-    r.Register<UINoInternetPanel>("UINoInternetPanel");
-    r.Register<AdPanel>("AdPanel");
+    r.Register<PanelManager>();
+    r.Register<MessagePanel>();
+    r.Register<UINoInternetPanel>();
+    r.Register<AdPanel>();
 }
 
 }  // namespace pondra

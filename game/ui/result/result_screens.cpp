@@ -14,14 +14,14 @@ namespace pondra {
 
 void RegisterResultScreens() {
     auto& r = eng::Registry::Global();
-    r.Register<ResultPanel>("ResultPanel");
-    r.Register<ResultPanelFail>("ResultPanelFail");
-    r.Register<ContinuePanel>("ContinuePanel");
-    r.Register<ScrollBackPanel>("ScrollBackPanel");
-    r.Register<HeartPanel>("HeartPanel");
-    r.Register<NewChallengePanel>("NewChallengePanel");
-    r.Register<FinishChallengePanel>("FinishChallengePanel");
-    r.Register<FinishEndlessPanel>("FinishEndlessPanel");
+    r.Register<ResultPanel>();
+    r.Register<ResultPanelFail>();
+    r.Register<ContinuePanel>();
+    r.Register<ScrollBackPanel>();
+    r.Register<HeartPanel>();
+    r.Register<NewChallengePanel>();
+    r.Register<FinishChallengePanel>();
+    r.Register<FinishEndlessPanel>();
 }
 
 }  // namespace pondra

@@ -11,11 +11,11 @@ namespace pondra {
 
 void RegisterSelectLevelScreens() {
     auto& r = eng::Registry::Global();
-    r.Register<SelectLevelPanel>("SelectLevelPanel");
-    r.Register<PageController>("PageController");
-    r.Register<LevelBtn>("LevelBtn");
-    r.Register<SwiftController>("SwiftController");
-    r.Register<LockPanel>("LockPanel");
+    r.Register<SelectLevelPanel>();
+    r.Register<PageController>();
+    r.Register<LevelBtn>();
+    r.Register<SwiftController>();
+    r.Register<LockPanel>();
 }
 
 }  // namespace pondra

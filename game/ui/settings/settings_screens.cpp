@@ -12,13 +12,13 @@ namespace pondra {
 
 void RegisterSettingsScreens() {
     auto& r = eng::Registry::Global();
-    r.Register<RatePanel>("RatePanel");
-    r.Register<PausePanel>("PausePanel");
-    r.Register<SettingPanel>("SettingPanel");
-    r.Register<LanguagePanel>("LanguagePanel");
-    r.Register<FeedBackPanel>("FeedBackPanel");
-    r.Register<QuitPanel>("QuitPanel");
-    r.Register<QuitOnBack>("QuitOnBack");
+    r.Register<RatePanel>();
+    r.Register<PausePanel>();
+    r.Register<SettingPanel>();
+    r.Register<LanguagePanel>();
+    r.Register<FeedBackPanel>();
+    r.Register<QuitPanel>();
+    r.Register<QuitOnBack>();
 }
 
 }  // namespace pondra

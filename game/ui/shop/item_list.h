@@ -28,6 +28,7 @@ struct Item {
     eng::SpritePtr disableIcon;
     /// The caption (a localisation key when it starts with "/") and the product id.
     std::string name;
+    bool operator==(const Item&) const = default;
 };
 
 class ItemList : public eng::Component {

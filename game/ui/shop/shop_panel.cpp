@@ -37,7 +37,6 @@ void ShopPanel::Reflect(eng::TypeBuilder<ShopPanel>& t) {
     t.Field("buttons", &ShopPanel::buttons)
         .Field("itemList", &ShopPanel::itemList)
         .Field("heroAni", &ShopPanel::heroAni)
-        .Field("type", &ShopPanel::type)
         .Field("startCoinFly", &ShopPanel::startCoinFly)
         .Field("rewardEffect", &ShopPanel::rewardEffect)
         .Field("freeCoinText", &ShopPanel::freeCoinText)

@@ -25,7 +25,8 @@ class ShopPanel : public Panel {
     eng::Ref<ItemList> itemList;
     /// The preview of the character as it would look.
     eng::Ref<eng::Image> heroAni;
-    /// The active tab: 0 skins, 1 coin packs.
+    /// The active tab: 0 skins, 1 coin packs. Set by ActiveTab, not by a template (whose
+    /// "type" key names the component).
     int type = 0;
     eng::Ref<ShopButton> currentButton;
     /// Where flying coins start.

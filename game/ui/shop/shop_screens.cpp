@@ -14,14 +14,14 @@ namespace pondra {
 
 void RegisterShopScreens() {
     auto& r = eng::Registry::Global();
-    r.Register<CoinManager>("CoinManager");
-    r.Register<CoinPanel>("CoinPanel");
-    r.Register<RewardEffect>("RewardEffect");
-    r.Register<CoinShopPanel>("CoinShopPanel");
-    r.Register<ShopCoinButton>("ShopCoinButton");
-    r.Register<ItemList>("ItemList");
-    r.Register<ShopButton>("ShopButton");
-    r.Register<ShopPanel>("ShopPanel");
+    r.Register<CoinManager>();
+    r.Register<CoinPanel>();
+    r.Register<RewardEffect>();
+    r.Register<CoinShopPanel>();
+    r.Register<ShopCoinButton>();
+    r.Register<ItemList>();
+    r.Register<ShopButton>();
+    r.Register<ShopPanel>();
 }
 
 }  // namespace pondra

@@ -28,7 +28,7 @@ class SkeletonAnimationTest : public ::testing::Test {
     void SetUp() override {
         eng::RegisterRenderComponents();
         eng::RegisterAnimComponents();
-        eng::Registry::Global().Register<Counter>("Counter");
+        eng::Registry::Global().Register<Counter>();
         // 200x400 pixels with half height 5: 40 pixels a unit, the origin at (100, 200).
         render = &world.AddSystem<eng::RenderSystem>(world,
                                                      eng::RenderBackend::CreateOffscreen(200, 400));

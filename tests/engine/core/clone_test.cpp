@@ -48,7 +48,7 @@ eng::CallbackAction TouchAction(eng::GameObject* target, eng::GameObject* argume
 class CloneTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        eng::Registry::Global().Register<Link>("Link");
+        eng::Registry::Global().Register<Link>();
         outside = world.CreateObject("Outside");
         rig = world.CreateObject("Rig");
         arm = world.CreateObject("Arm", &rig->transform());

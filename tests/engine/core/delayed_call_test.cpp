@@ -20,7 +20,7 @@ class Caller : public eng::Component {
 class DelayedCallTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        eng::Registry::Global().Register<Caller>("DelayedCallCaller");
+        eng::Registry::Global().RegisterAs<Caller>("DelayedCallCaller");
         caller = world.CreateObject("caller")->AddComponent<Caller>();
     }
     void RunFrames(int count) {

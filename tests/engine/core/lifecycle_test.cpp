@@ -28,7 +28,7 @@ class Probe : public eng::Component {
 class LifecycleTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        eng::Registry::Global().Register<Probe>("Probe");
+        eng::Registry::Global().Register<Probe>();
         gLog = &log;
     }
     void TearDown() override { gLog = nullptr; }

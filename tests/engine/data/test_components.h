@@ -50,8 +50,8 @@ class Marker : public eng::Component {
 };
 
 inline void RegisterTestComponents() {
-    eng::Registry::Global().Register<Gadget>("Gadget");
-    eng::Registry::Global().Register<Marker>("Marker");
+    eng::Registry::Global().Register<Gadget>();
+    eng::Registry::Global().Register<Marker>();
 }
 
 /// A whole document around a root object written as JSON.

@@ -130,8 +130,8 @@ class Marker : public eng::Component {
 class Unmarked : public eng::Component {};
 
 TEST_F(SlicingTest, ComponentsThatAskAreCopiedWithReferencesToThePiece) {
-    eng::Registry::Global().Register<Marker>("SliceTestMarker");
-    eng::Registry::Global().Register<Unmarked>("SliceTestUnmarked");
+    eng::Registry::Global().RegisterAs<Marker>("SliceTestMarker");
+    eng::Registry::Global().RegisterAs<Unmarked>("SliceTestUnmarked");
     eng::GameObject* block = Block("Block", {0, 0}, {2, 2});
     block->GetComponent<eng::Sliceable>()->copyComponents = {"SliceTestMarker"};
     auto* marker = block->AddComponent<Marker>();

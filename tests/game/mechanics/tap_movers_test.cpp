@@ -29,7 +29,7 @@ class MarkerStandIn : public eng::Component {};
 std::unique_ptr<eng::Component> MakeHideMarker() {
     auto& registry = eng::Registry::Global();
     const eng::ComponentType* type = registry.Find(pondra::TapToMoveController::kHideMarker);
-    if (!type) type = &registry.Register<MarkerStandIn>(pondra::TapToMoveController::kHideMarker);
+    if (!type) type = &registry.RegisterAs<MarkerStandIn>(pondra::TapToMoveController::kHideMarker);
     return type->create();
 }
 

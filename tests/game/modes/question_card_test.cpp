@@ -45,8 +45,8 @@ constexpr eng::Vec2 kOnCard{1.0f, 1.0f};
 class CardTest : public question_test::QuestionFixture {
   protected:
     void StartReveal(const std::string& ownerType) {
-        eng::Registry::Global().Register<RevealProbe>("RevealProbe");
-        eng::Registry::Global().Register<NoReveal>("NoReveal");
+        eng::Registry::Global().Register<RevealProbe>();
+        eng::Registry::Global().Register<NoReveal>();
         StartLevel(RevealLevel(ownerType));
     }
     RevealProbe* owner() { return LiveComponent<RevealProbe>("Owner"); }

@@ -11,7 +11,9 @@ class Trigger : public eng::Component {
   public:
     eng::CallbackList onAction;
     static void Reflect(eng::TypeBuilder<Trigger>& t) { t.Field("onAction", &Trigger::onAction); }
-    static void Register() { eng::Registry::Global().Register<Trigger>("PresentationTestTrigger"); }
+    static void Register() {
+        eng::Registry::Global().RegisterAs<Trigger>("PresentationTestTrigger");
+    }
 };
 
 }  // namespace presentationtest

@@ -27,7 +27,7 @@ TEST(LevelTagTest, ThreeDigitsUpToNinetyNineThenThePlainNumber) {
 class AnalyticsManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        eng::Registry::Global().Register<AnalyticsManager>("AnalyticsManager");
+        eng::Registry::Global().Register<AnalyticsManager>();
         PrefInfo::Bind(&store, &clock);
         http = std::make_shared<ScriptedHttpClient>();
         http->answer = [this](const ScriptedHttpClient::Request&) { return remoteAnswer; };
@@ -132,7 +132,7 @@ TEST_F(AnalyticsManagerTest, AFailedFetchKeepsTheStoreAndLogsNoSession) {
 }
 
 TEST(AnalyticsManagerWithoutService, LeavesAnotherListenerOfAnalyticsInPlace) {
-    eng::Registry::Global().Register<AnalyticsManager>("AnalyticsManager");
+    eng::Registry::Global().Register<AnalyticsManager>();
     std::vector<std::string> heard;
     Analytics::SetSink([&](const std::string& e) { heard.push_back(e); });
     {

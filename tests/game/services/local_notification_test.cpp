@@ -36,7 +36,7 @@ TEST(ReminderDelayTest, NightRemindersMoveToTenInTheMorning) {
 class LocalNotificationTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        eng::Registry::Global().Register<LocalNotificationManager>("LocalNotificationManager");
+        eng::Registry::Global().Register<LocalNotificationManager>();
         PrefInfo::Bind(&store, &clock);
         ReportingServices services;
         services.notifications = center;

@@ -371,7 +371,7 @@ class ProgressTest : public ::testing::Test {
   protected:
     void SetUp() override {
         pondra::RegisterGameComponents();
-        eng::Registry::Global().Register<FakeCannon>("FakeCannon");
+        eng::Registry::Global().Register<FakeCannon>();
         cannon = world.CreateObject("Cannon")->AddComponent<FakeCannon>();
         bar = world.CreateObject("Bar");
         label = world.CreateObject("Label")->AddComponent<eng::TextMesh>();
