@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/app_options.h"
+#include "engine/core/registry.h"
+#include "engine/data/component_schema.h"
 #include "engine/data/content_root.h"
 #include "engine/data/content_validation.h"
 #include "engine/platform/engine_components.h"
@@ -285,6 +287,15 @@ int Shots(const Options& options) {
     return failures == 0 ? 0 : 1;
 }
 
+int Schema(const Options& options) {
+    if (!options.args.empty()) {
+        std::cerr << "usage: pondra-cli schema\n";
+        return 2;
+    }
+    std::cout << eng::ComponentSchemaJson(eng::Registry::Global()) << "\n";
+    return 0;
+}
+
 struct Command {
     const char* name;
     const char* usage;
@@ -307,6 +318,10 @@ constexpr Command kCommands[] = {
      "shots [<mode>] [--out <dir>] [--size <w>x<h>]   a contact sheet per mode: each level's "
      "first frame, the middle of its solution and its win (docs/levels/<mode>.png)",
      Shots},
+    {"schema",
+     "schema             every component type with its fields, defaults, hints and methods, as "
+     "JSON",
+     Schema},
     {"name-replay",
      "name-replay <mode>/<n> <recorded.replay> <named.replay>   rewrite a recording with the "
      "names of the objects its presses land on",
@@ -323,7 +338,12 @@ int Usage() {
 
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
-    pondra::RegisterGameComponents();
+    try {
+        pondra::RegisterGameComponents();
+    } catch (const eng::RegistryError& e) {
+        std::cerr << "pondra-cli: " << e.what() << "\n";
+        return 1;
+    }
     eng::RegisterEngineContentChecks();
     pondra::RegisterLevelCatalogueCheck();
     pondra::RegisterSolutionContentChecks();

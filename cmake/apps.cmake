@@ -21,6 +21,9 @@ target_compile_definitions(pondra-cli PRIVATE PONDRA_SOURCE_DIR="${PROJECT_SOURC
 set_target_properties(pondra-cli PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 add_test(NAME content.validate COMMAND pondra-cli validate ${PROJECT_SOURCE_DIR}/content)
+# The schema holds the game's own types, not only the engine's.
+add_test(NAME cli.schema COMMAND pondra-cli schema)
+set_tests_properties(cli.schema PROPERTIES PASS_REGULAR_EXPRESSION "\"name\": \"TapCookie\"")
 
 pondra_bench(bench_scene pondra_engine_data)
 

@@ -16,6 +16,7 @@ void SpriteRenderer::Reflect(TypeBuilder<SpriteRenderer>& t) {
         .Field("fillMethod", &SpriteRenderer::fillMethod)
         .Field("fillOrigin", &SpriteRenderer::fillOrigin)
         .Field("fillAmount", &SpriteRenderer::fillAmount)
+        .Range(0, 1)
         .Field("fillClockwise", &SpriteRenderer::fillClockwise)
         .Method("SetColor", &SpriteRenderer::SetColor)
         .Method("SetAlpha", &SpriteRenderer::SetAlpha)

@@ -7,6 +7,7 @@ namespace eng {
 
 void CanvasGroup::Reflect(TypeBuilder<CanvasGroup>& t) {
     t.Field("alpha", &CanvasGroup::alpha)
+        .Range(0, 1)
         .Field("interactable", &CanvasGroup::interactable)
         .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
         .Method("SetAlpha", &CanvasGroup::SetAlpha);

@@ -14,6 +14,7 @@ void Image::Reflect(TypeBuilder<Image>& t) {
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillOrigin", &Image::fillOrigin)
         .Field("fillAmount", &Image::fillAmount)
+        .Range(0, 1)
         .Field("fillClockwise", &Image::fillClockwise)
         .Field("sliceBorder", &Image::sliceBorder)
         .Field("pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier)
