@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/callback_list.h"
 #include "engine/core/registry.h"
 
 namespace eng {
@@ -55,8 +56,9 @@ std::string ComponentSchemaJson(const Registry& registry, int indent) {
     for (const ComponentType* type : types) described.push_back(DescribeType(*type));
     Json aliases = Json::object();
     for (const auto& [oldName, current] : registry.aliases()) aliases[oldName] = current;
-    Json objectMethods =
-        Json::array({DescribeMethod("SetActive", {"bool"}), DescribeMethod("Destroy", {})});
+    Json objectMethods = Json::array();
+    for (const gameobject_calls::Signature& method : gameobject_calls::Methods())
+        objectMethods.push_back(DescribeMethod(method.name, method.parameterKinds));
     Json schema = {{"format", "pondra-schema/1"},
                    {"types", std::move(described)},
                    {"aliases", std::move(aliases)},

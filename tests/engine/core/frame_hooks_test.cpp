@@ -75,7 +75,7 @@ TEST_F(FrameHooksTest, DisabledAndReenabledComponentsMoveToTheEnd) {
 }
 
 TEST_F(FrameHooksTest, ComponentsMadeByTheRegistryKeepTheirHooks) {
-    eng::Registry::Global().Register<UpdatesLate>("FrameHooksTest.UpdatesLate");
+    eng::Registry::Global().RegisterAs<UpdatesLate>("FrameHooksTest.UpdatesLate");
     const eng::ComponentType* type = eng::Registry::Global().Find("FrameHooksTest.UpdatesLate");
     ASSERT_NE(type, nullptr);
     EXPECT_EQ(type->frameHooks, eng::Component::kUpdateHook | eng::Component::kLateUpdateHook);

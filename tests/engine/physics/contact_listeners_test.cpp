@@ -72,7 +72,7 @@ TEST_F(ContactListenersTest, AnObjectKnowsWhatItsComponentsHandleUntilOneGoes) {
 }
 
 TEST_F(ContactListenersTest, RegisteredTypesCarryTheirMessagesIntoObjectsMadeFromTemplates) {
-    eng::Registry::Global().Register<StayCounter>("ContactListenersTest.StayCounter");
+    eng::Registry::Global().RegisterAs<StayCounter>("ContactListenersTest.StayCounter");
     const eng::ComponentType* type =
         eng::Registry::Global().Find("ContactListenersTest.StayCounter");
     ASSERT_NE(type, nullptr);
