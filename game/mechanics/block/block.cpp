@@ -8,7 +8,8 @@
 namespace pondra {
 
 void Block::Reflect(eng::TypeBuilder<Block>& t) {
-    t.Field("type", &Block::type)
+    // "type" in a template names the component, so the kind of block goes by "blockType".
+    t.Field("blockType", &Block::type)
         .Field("isCutable", &Block::isCutable)
         .Field("canMakeSound", &Block::canMakeSound)
         .Field("gravityType", &Block::gravityType)
