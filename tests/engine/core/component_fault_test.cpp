@@ -64,8 +64,8 @@ void PrintTo(const FaultCase& c, std::ostream* out) {
 class ComponentFaultTest : public ::testing::TestWithParam<FaultCase> {
   protected:
     void SetUp() override {
-        eng::Registry::Global().Register<Faulty>("Faulty");
-        eng::Registry::Global().Register<Counter>("Counter");
+        eng::Registry::Global().Register<Faulty>();
+        eng::Registry::Global().Register<Counter>();
         previous = eng::Log::SetSink([this](eng::LogLevel level, std::string_view line) {
             if (level == eng::LogLevel::Error) errors.emplace_back(line);
         });
