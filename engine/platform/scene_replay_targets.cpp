@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/excerpt.h"
 #include "engine/core/world.h"
 #include "engine/input/replay.h"
 #include "engine/physics/collider_2d.h"
@@ -89,13 +90,14 @@ GameObject* SceneReplayTargets::Find(std::string_view name, std::string& reason)
         const std::string path =
             (walked.empty() ? std::string() : walked + "/") + std::string(part);
         if (!match) {
-            const std::string where = !walked.empty() ? "\"" + walked + "\""
+            // The name comes from a replay file: quoted with anything unprintable escaped.
+            const std::string where = !walked.empty() ? QuotedExcerpt(walked)
                                       : scope         ? std::string("the scene")
                                                       : std::string("the world's roots");
             if (hidden)
-                reason = "\"" + path + "\" is there but not active now";
+                reason = QuotedExcerpt(path) + " is there but not active now";
             else
-                reason = "no \"" + std::string(part) + "\" in " + where + " (it holds " +
+                reason = "no " + QuotedExcerpt(part) + " in " + where + " (it holds " +
                          NamesOf(level) + ")";
             return nullptr;
         }

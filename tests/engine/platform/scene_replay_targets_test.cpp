@@ -114,6 +114,14 @@ TEST_F(SceneReplayTargetsTest, ANameThatFindsNothingSaysWhatIsThere) {
     EXPECT_EQ(Refusal("Dynamic/Key"), "no \"Dynamic\" in the world's roots (it holds Scene)");
 }
 
+// A replay is outside text: what it names comes back escaped, never as raw control or
+// direction-changing characters that would garble the terminal.
+TEST_F(SceneReplayTargetsTest, ARefusedNameIsQuotedPrintably) {
+    EXPECT_EQ(Refusal("Dynamic/Gh\u202Eost\x1b[2J"),
+              "no \"Gh\\u{202e}ost\\x1b[2J\" in \"Dynamic\" (it holds Key, Lock, Mark, Chick, "
+              "Twin, Twin, Small, Cover, ...)");
+}
+
 TEST_F(SceneReplayTargetsTest, APressIsNamedWhenItsNameTouchesTheSameObjectAgain) {
     EXPECT_EQ(targets().NameAt({540 + 1.8f * 192, 960 - 2.3f * 192}), "Dynamic/Key");
     EXPECT_EQ(targets().NameAt({1080 - 40, 40}), "/Scene/Canvas/Hint Button");
