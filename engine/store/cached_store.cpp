@@ -43,12 +43,46 @@ void CachedStore::DeleteKey(std::string_view key) {
     const auto it = values_.find(key);
     if (it == values_.end()) return;
     values_.erase(it);
-    Deleted(key);
+    if (InBatch())
+        batchKeys_.emplace(key);
+    else
+        Deleted(key);
 }
 
 void CachedStore::DeleteAll() {
     values_.clear();
-    DeletedAll();
+    if (InBatch()) {
+        batchKeys_.clear();
+        batchCleared_ = true;
+    } else {
+        DeletedAll();
+    }
+}
+
+void CachedStore::BeginBatch() {
+    ++batchDepth_;
+}
+
+void CachedStore::CommitBatch() {
+    if (batchDepth_ == 0) return;  // a commit without its begin changes nothing
+    if (--batchDepth_ > 0) return;
+    if (batchKeys_.empty() && !batchCleared_) return;
+    std::set<std::string, std::less<>> keys;
+    keys.swap(batchKeys_);
+    const bool cleared = batchCleared_;
+    batchCleared_ = false;
+    WrittenBatch(keys, cleared);
+}
+
+void CachedStore::WrittenBatch(const std::set<std::string, std::less<>>& keys, bool clearedFirst) {
+    if (clearedFirst) DeletedAll();
+    for (const std::string& key : keys) {
+        const auto it = values_.find(key);
+        if (it != values_.end())
+            Written(it->first, it->second);
+        else if (!clearedFirst)
+            Deleted(key);
+    }
 }
 
 const StoredValue* CachedStore::FindValue(std::string_view key) const {
@@ -66,7 +100,10 @@ void CachedStore::Set(std::string_view key, StoredValue value) {
         it = values_.emplace(std::string(key), std::move(value)).first;
     else
         it->second = std::move(value);
-    Written(it->first, it->second);
+    if (InBatch())
+        batchKeys_.insert(it->first);
+    else
+        Written(it->first, it->second);
 }
 
 }  // namespace eng

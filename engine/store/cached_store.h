@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,6 +32,10 @@ class CachedStore : public KeyValueStore {
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
 
+    void BeginBatch() override;
+    void CommitBatch() override;
+    bool InBatch() const { return batchDepth_ > 0; }
+
     size_t KeyCount() const { return values_.size(); }
 
   protected:
@@ -38,6 +43,10 @@ class CachedStore : public KeyValueStore {
     virtual void Written(std::string_view key, const StoredValue& value) = 0;
     virtual void Deleted(std::string_view key) = 0;
     virtual void DeletedAll() = 0;
+    /// Called at the outermost commit with the keys the batch changed (each one now holds
+    /// its value in memory or is absent), after everything when `clearedFirst`. The default
+    /// passes them on one by one; a store on disk writes them as one transaction.
+    virtual void WrittenBatch(const std::set<std::string, std::less<>>& keys, bool clearedFirst);
 
     /// Fills memory without passing the values on (a store reading its file).
     void Remember(std::string key, StoredValue value);
@@ -61,6 +70,21 @@ class CachedStore : public KeyValueStore {
         size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
     };
     std::unordered_map<std::string, StoredValue, KeyHash, std::equal_to<>> values_;
+    int batchDepth_ = 0;
+    std::set<std::string, std::less<>> batchKeys_;  // changed since the batch began
+    bool batchCleared_ = false;                     // DeleteAll inside the batch
+};
+
+/// Begins a batch of the store and commits it when it goes out of scope.
+class StoreBatch {
+  public:
+    explicit StoreBatch(KeyValueStore& store) : store_(store) { store_.BeginBatch(); }
+    ~StoreBatch() { store_.CommitBatch(); }
+    StoreBatch(const StoreBatch&) = delete;
+    StoreBatch& operator=(const StoreBatch&) = delete;
+
+  private:
+    KeyValueStore& store_;
 };
 
 }  // namespace eng

@@ -31,6 +31,13 @@ class KeyValueStore {
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
 
+    /// Groups every set and delete up to the matching CommitBatch into one change on disk: a
+    /// process killed before the commit keeps none of them, after it all of them. Reads see
+    /// each new value at once. Batches nest; the outermost commit writes. A reward or a win
+    /// that touches several keys is written as one batch, so that it is never half granted.
+    virtual void BeginBatch() {}
+    virtual void CommitBatch() {}
+
     /// Sets already survive a killed process; this also makes them survive a power cut.
     /// The app calls it when it loses focus or quits. Stores without a disk ignore it.
     virtual void Flush() {}

@@ -352,15 +352,13 @@ void SqliteStore::Close() {
 
 void SqliteStore::Written(std::string_view key, const StoredValue& value) {
     if (readOnly_) return;
-    if (db_ && pending_.empty() && !pendingDeleteAll_ && WriteOne(key, value))
-        return PersistStoreFiles();
+    if (db_ && pending_.empty() && !pendingDeleteAll_ && WriteOne(key, value)) return Committed();
     Changed(key, false);
 }
 
 void SqliteStore::Deleted(std::string_view key) {
     if (readOnly_) return;
-    if (db_ && pending_.empty() && !pendingDeleteAll_ && DeleteOne(key))
-        return PersistStoreFiles();
+    if (db_ && pending_.empty() && !pendingDeleteAll_ && DeleteOne(key)) return Committed();
     Changed(key, true);
 }
 
@@ -371,7 +369,7 @@ void SqliteStore::DeletedAll() {
     pendingDeleteAll_ = true;
     if (db_ && inStep && DeleteEverything()) {
         pendingDeleteAll_ = false;
-        return PersistStoreFiles();
+        return Committed();
     }
     if (db_ && !inStep && CatchUp()) return;
     if (inStep && db_)
@@ -384,6 +382,41 @@ void SqliteStore::Changed(std::string_view key, bool deleted) {
     pending_.insert_or_assign(std::string(key), deleted);
     if (!db_) return;  // waiting for the file: said once when it was opened
     if (wasInStep)
+        LogError("Progress store ", path_, " could not save a change (", failure_,
+                 "); values are kept for this run and saved with the next change");
+    else
+        CatchUp();
+}
+
+void SqliteStore::WrittenBatch(const std::set<std::string, std::less<>>& keys,
+                               bool clearedFirst) {
+    if (readOnly_) return;
+    const bool inStep = pending_.empty() && !pendingDeleteAll_;
+    if (db_ && inStep) {
+        // One transaction: the file holds the state before the batch or after it, never
+        // between.
+        bool ok = Exec("BEGIN IMMEDIATE");
+        if (ok && clearedFirst) ok = DeleteEverything();
+        for (const std::string& key : keys) {
+            if (!ok) break;
+            if (const StoredValue* value = FindValue(key))
+                ok = WriteOne(key, *value);
+            else if (!clearedFirst)
+                ok = DeleteOne(key);
+        }
+        if (ok && Commit()) return Committed();
+        const std::string why = failure_;
+        Exec("ROLLBACK");
+        failure_ = why;
+    }
+    // Not saved now: the whole batch waits for the next save, still as one transaction.
+    if (clearedFirst) {
+        pending_.clear();
+        pendingDeleteAll_ = true;
+    }
+    for (const std::string& key : keys) pending_.insert_or_assign(key, FindValue(key) == nullptr);
+    if (!db_) return;
+    if (inStep)
         LogError("Progress store ", path_, " could not save a change (", failure_,
                  "); values are kept for this run and saved with the next change");
     else
@@ -409,6 +442,7 @@ void SqliteStore::Flush() {
 }
 
 bool SqliteStore::WriteOne(std::string_view key, const StoredValue& value) {
+    Reached(WritePoint::BeforeStatement);
     BindText(upsert_, 1, key);
     if (const auto* number = std::get_if<int32_t>(&value)) {
         sqlite3_bind_int(upsert_, 2, kKindInt);
@@ -428,6 +462,7 @@ bool SqliteStore::WriteOne(std::string_view key, const StoredValue& value) {
 }
 
 bool SqliteStore::DeleteOne(std::string_view key) {
+    Reached(WritePoint::BeforeStatement);
     BindText(deleteOne_, 1, key);
     const bool ok = sqlite3_step(deleteOne_) == SQLITE_DONE;
     if (!ok) failure_ = LastError();
@@ -437,6 +472,7 @@ bool SqliteStore::DeleteOne(std::string_view key) {
 }
 
 bool SqliteStore::DeleteEverything() {
+    Reached(WritePoint::BeforeStatement);
     const bool ok = sqlite3_step(deleteAll_) == SQLITE_DONE;
     if (!ok) failure_ = LastError();
     sqlite3_reset(deleteAll_);
@@ -451,9 +487,8 @@ bool SqliteStore::CatchUp() {
         const StoredValue* value = deleted ? nullptr : FindValue(key);
         ok = value ? WriteOne(key, *value) : DeleteOne(key);
     }
-    if (ok && Exec("COMMIT")) {
-        // Committed: where the file system forgets (the browser), the files are saved now.
-        PersistStoreFiles();
+    if (ok && Commit()) {
+        Committed();
         pending_.clear();
         pendingDeleteAll_ = false;
         LogInfo("Progress store ", path_, " saves again; every value is on disk");
@@ -463,6 +498,17 @@ bool SqliteStore::CatchUp() {
     Exec("ROLLBACK");
     failure_ = why;
     return false;
+}
+
+bool SqliteStore::Commit() {
+    Reached(WritePoint::BeforeStatement);
+    return Exec("COMMIT");
+}
+
+void SqliteStore::Committed() {
+    Reached(WritePoint::AfterCommit);
+    // Where the file system forgets (the browser), the files are saved now.
+    PersistStoreFiles();
 }
 
 bool SqliteStore::Exec(const char* sql) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -46,6 +47,12 @@ class SqliteStore final : public CachedStore {
     /// Syncs the log to the disk; a store waiting for its file tries to reach it first.
     void Flush() override;
 
+    /// The moments a change reaches the file: before each statement that writes (inside a
+    /// batch, also before its COMMIT) and after each commit.
+    enum class WritePoint { BeforeStatement, AfterCommit };
+    /// Called at every write point, so that a test can stop the process exactly there.
+    void SetWriteHook(std::function<void(WritePoint)> hook) { writeHook_ = std::move(hook); }
+
     /// SQLite's full integrity check of the file at `path`: "ok", or what is wrong.
     static std::string CheckIntegrity(const std::filesystem::path& path);
 
@@ -53,6 +60,7 @@ class SqliteStore final : public CachedStore {
     void Written(std::string_view key, const StoredValue& value) override;
     void Deleted(std::string_view key) override;
     void DeletedAll() override;
+    void WrittenBatch(const std::set<std::string, std::less<>>& keys, bool clearedFirst) override;
 
   private:
     enum class OpenOutcome { Opened, Damaged, Unavailable, Newer };
@@ -75,6 +83,12 @@ class SqliteStore final : public CachedStore {
     bool CatchUp();
     void Changed(std::string_view key, bool deleted);
     bool Exec(const char* sql);
+    bool Commit();
+    /// A change reached the file: the after-commit write point, and the browser's save.
+    void Committed();
+    void Reached(WritePoint point) const {
+        if (writeHook_) writeHook_(point);
+    }
     std::string LastError() const;
 
     std::filesystem::path path_;
@@ -91,6 +105,7 @@ class SqliteStore final : public CachedStore {
     /// Keys changed in memory since the file was last in step: true when deleted.
     std::unordered_map<std::string, bool> pending_;
     bool pendingDeleteAll_ = false;
+    std::function<void(WritePoint)> writeHook_;
 };
 
 }  // namespace eng

@@ -359,6 +359,82 @@ TEST_F(SqliteStoreTest, AStoreOfANewerVersionIsOnlyRead) {
     EXPECT_EQ(SqliteStore::Open(Path())->GetInt("Coin", -1), 30);
 }
 
+TEST_F(SqliteStoreTest, ABatchReachesTheFileWholeAtItsCommit) {
+    {
+        auto store = SqliteStore::Open(Path());
+        store->SetInt("Hint", 1);
+        store->SetString("Gone", "x");
+        eng::StoreBatch batch(*store);
+        store->SetInt("Hint", 3);
+        store->SetString("LastDayLogin", "2027-01-02");
+        store->DeleteKey("Gone");
+        // Another reader of the file sees nothing of the batch yet.
+        auto reader = SqliteStore::Open(folder / "progress.db");
+        EXPECT_EQ(reader->GetInt("Hint", 0), 1);
+        EXPECT_FALSE(reader->HasKey("LastDayLogin"));
+        EXPECT_TRUE(reader->HasKey("Gone"));
+    }
+    auto store = SqliteStore::Open(Path());
+    EXPECT_EQ(store->GetInt("Hint", 0), 3);
+    EXPECT_EQ(store->GetString("LastDayLogin"), "2027-01-02");
+    EXPECT_FALSE(store->HasKey("Gone"));
+}
+
+// The process is killed (SIGKILL) at each write point of a batch in turn: before each of its
+// statements, before its COMMIT and after it. The file is whole each time and holds the old
+// values or every new one; once the commit has returned, every new one.
+TEST_F(SqliteStoreTest, ABatchKilledAtAnyWritePointLeavesAllOrNothing) {
+    auto writeBatch = [](eng::KeyValueStore& store) {
+        eng::StoreBatch batch(store);
+        store.SetInt("Hint", 4);
+        store.SetInt("CurrentDailyIndex", 2);
+        store.SetString("LastDayLogin", "2027-01-02");
+        store.DeleteKey("Old");
+    };
+    auto seed = [&] {
+        std::filesystem::remove(Path());
+        std::filesystem::remove(Path().string() + "-wal");
+        std::filesystem::remove(Path().string() + "-shm");
+        auto store = SqliteStore::Open(Path());
+        store->SetInt("Hint", 1);
+        store->SetInt("CurrentDailyIndex", 1);
+        store->SetString("Old", "x");
+    };
+    int points = 0;
+    {
+        seed();
+        auto store = SqliteStore::Open(Path());
+        store->SetWriteHook([&](SqliteStore::WritePoint) { ++points; });
+        writeBatch(*store);
+    }
+    ASSERT_EQ(points, 6) << "four statements, the commit and after it";
+
+    for (int killAt = 1; killAt <= points; ++killAt) {
+        seed();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto store = SqliteStore::Open(Path());
+            int reached = 0;
+            store->SetWriteHook([&](SqliteStore::WritePoint) {
+                if (++reached == killAt) ::raise(SIGKILL);
+            });
+            writeBatch(*store);
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "killed at point " << killAt;
+        EXPECT_EQ(SqliteStore::CheckIntegrity(Path()), "ok") << killAt;
+        auto store = SqliteStore::Open(Path());
+        const bool committed = store->GetInt("Hint", 0) == 4;
+        EXPECT_EQ(store->GetInt("CurrentDailyIndex", 0), committed ? 2 : 1) << killAt;
+        EXPECT_EQ(store->GetString("LastDayLogin"), committed ? "2027-01-02" : "") << killAt;
+        EXPECT_EQ(store->HasKey("Old"), !committed) << killAt;
+        EXPECT_EQ(committed, killAt == points) << "only the point after the commit keeps it";
+    }
+}
+
 // Long enough to span several pages, so a torn write would mix two values.
 std::string CounterText(int32_t counter) {
     std::string text;

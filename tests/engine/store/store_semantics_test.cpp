@@ -101,6 +101,33 @@ TYPED_TEST(StoreSemanticsTest, DeleteRemovesOneKeyAndDeleteAllEvery) {
     EXPECT_EQ(store.GetInt("Coin", 0), 2);
 }
 
+TYPED_TEST(StoreSemanticsTest, ABatchIsReadAtOnceAndNestedBatchesEndAtTheOutermostCommit) {
+    auto& store = *this->store;
+    store.SetInt("Coin", 30);
+    store.SetString("Stale", "x");
+    store.BeginBatch();
+    store.SetInt("Coin", 60);
+    store.BeginBatch();
+    store.SetFloat("IQ", 90.0f);
+    store.DeleteKey("Stale");
+    store.CommitBatch();
+    EXPECT_EQ(store.GetInt("Coin", 0), 60) << "a set inside a batch reads back at once";
+    EXPECT_EQ(store.GetFloat("IQ", 0.0f), 90.0f);
+    EXPECT_FALSE(store.HasKey("Stale"));
+    store.SetInt("Coin", 61);
+    store.CommitBatch();
+    store.CommitBatch();  // one commit too many changes nothing
+    EXPECT_EQ(store.GetInt("Coin", 0), 61);
+
+    {
+        eng::StoreBatch batch(store);
+        store.DeleteAll();
+        store.SetString("Language", "vi");
+    }
+    EXPECT_FALSE(store.HasKey("Coin"));
+    EXPECT_EQ(store.GetString("Language", "en"), "vi");
+}
+
 TYPED_TEST(StoreSemanticsTest, KeysAreTakenVerbatim) {
     auto& store = *this->store;
     storetest::WriteAllCases(store);
