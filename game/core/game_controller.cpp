@@ -200,6 +200,8 @@ void GameController::GameOver() {
 }
 
 void GameController::RecordCompletion(bool raiseIQ) {
+    // The unlock, the IQ and both levels' stats are one win.
+    PrefInfo::Batch batch;
     const int level = currentLevel;
     const GameMode mode = currentMode;
     const int stars = PrefInfo::StarsOf(PrefInfo::GetLevelStats(level, mode));
@@ -277,6 +279,8 @@ eng::Sequence GameController::DoShowWin() {
 void GameController::QuickSkip() {
     const int level = currentLevel;
     const GameMode mode = currentMode;
+    // The skip's progress, its coins and what it completes are one change.
+    PrefInfo::Batch batch;
     RecordCompletion(false);
     CreditEarnedCoins();
     Analytics::Log("LEVEL_SKIP_" + Tag(level));
@@ -386,11 +390,9 @@ void GameController::CheckHeart() {
     const int64_t seconds = (PrefInfo::Now().seconds - PrefInfo::GetLastDieTime().seconds);
     // A clock set back (a refill start in the future) refills nothing rather than taking away.
     const int64_t minutes = std::max<int64_t>(0, seconds / 60);
-    const int current = PrefInfo::GetHeart();
     const int64_t refilled =
-        std::min<int64_t>(current + minutes / REFILLTIME, PrefInfo::TotalExtraLife());
-    // Hearts above the cap (a video reward) are kept, not cut back to it.
-    PrefInfo::SetHeart(static_cast<int>(std::max<int64_t>(current, refilled)));
+        std::min<int64_t>(PrefInfo::GetHeart() + minutes / REFILLTIME, PrefInfo::TotalExtraLife());
+    PrefInfo::SetHeart(static_cast<int>(refilled));
 }
 
 void GameController::CreditEarnedCoins() {

@@ -263,7 +263,8 @@ void MasterControl::OnPurchased(int item) {
         return;
     }
     const ProductInfo& product = kProducts[static_cast<size_t>(item)];
-    // First, so that a grant cut short still counts the player as paying.
+    // The paying-player mark and what was bought are one change.
+    PrefInfo::Batch batch;
     PrefInfo::Store().SetInt("UserIAP", 1);
     if (adsController) adsController->isIAP = true;
     if (product.id == kRemoveAdsId) {

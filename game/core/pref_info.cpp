@@ -34,6 +34,13 @@ eng::DateTime PrefInfo::Now() {
     return (gClock ? gClock : &systemClock)->Now();
 }
 
+void PrefInfo::BeginBatch() {
+    Store().BeginBatch();
+}
+void PrefInfo::CommitBatch() {
+    Store().CommitBatch();
+}
+
 int PrefInfo::GetCoin() {
     return Store().GetInt("Coin", 0);
 }

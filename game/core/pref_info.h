@@ -19,6 +19,19 @@ class PrefInfo {
     static eng::KeyValueStore& Store();
     static eng::DateTime Now();
 
+    /// Writes every change of the progress made while it lives as one change on disk: a
+    /// reward or a win that touches several keys is either kept whole or not at all when the
+    /// game is killed. Batches nest; the outermost one writes when it ends.
+    class Batch {
+      public:
+        Batch() { BeginBatch(); }
+        ~Batch() { CommitBatch(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+    static void BeginBatch();
+    static void CommitBatch();
+
     // Names of the daily-gift keys.
     static inline const std::string CurrentDailyIndexStr = "CurrentDailyIndex";
     static inline const std::string DayClaimed = "DayClaimed";

@@ -190,9 +190,13 @@ void DailyRewardManager::Claim(int multiplier) {
     if (day >= 0 && static_cast<size_t>(day) < groupRewardList.size() &&
         groupRewardList[static_cast<size_t>(day)])
         groupRewardList[static_cast<size_t>(day)]->DeactiveClaim();
-    PrefInfo::SaveTimeLastLogin(PrefInfo::Now());
-    PrefInfo::SetHint(GiftOf(day) * multiplier);
-    PrefInfo::SetCurrentDailyGiftIndex();
+    {
+        // The claim date, the hints and the next day's index are one gift.
+        PrefInfo::Batch batch;
+        PrefInfo::SaveTimeLastLogin(PrefInfo::Now());
+        PrefInfo::SetHint(GiftOf(day) * multiplier);
+        PrefInfo::SetCurrentDailyGiftIndex();
+    }
     index_ = PrefInfo::CurrentDailyIndex();
     if (index_ == 0) eng::LogInfo("Complete 7 day");
     if (UIDailyGiftPanel* screen = Screen()) screen->StartCountdown();

@@ -245,8 +245,12 @@ void GameUI::Hint() {
     }
     canShowHintAnim = true;
     StopHintAnim();
-    PrefInfo::SetHint(-1);
-    PrefInfo::Store().SetInt(paidKey, 1);
+    {
+        // The spent hint and the level's paid mark are one purchase.
+        PrefInfo::Batch batch;
+        PrefInfo::SetHint(-1);
+        PrefInfo::Store().SetInt(paidKey, 1);
+    }
     root->ShowHint();
     Analytics::Log("REWARDAD_HINT_" + Analytics::LevelTag(game->currentLevel));
     Analytics::Log("REWARD_HINT" + ModeLevelTail(game->currentMode, game->currentLevel));

@@ -52,12 +52,10 @@ void HeartController::OnApplicationFocus(bool hasFocus) {
 
 void HeartController::Resync() {
     const eng::DateTime now = PrefInfo::Now();
-    eng::DateTime start = PrefInfo::GetLastDieTime();
-    if (start > now) {
-        // A clock set back would put the next heart days away: the interval starts again now.
-        start = now;
-        PrefInfo::SetLastDieTime(now);
-    }
+    // A start ahead of the clock (the clock was set back) stays where it is: moving it to now
+    // would give every heart once the clock is put right again. Nothing comes until the clock
+    // passes the interval's end, exactly when it would have come.
+    const eng::DateTime start = PrefInfo::GetLastDieTime();
     span = start.seconds + kRefillSeconds - now.seconds;
     timer = 0.0f;
 }
@@ -108,6 +106,8 @@ void HeartController::Tick() {
     }
     const int hearts = PrefInfo::GetHeart() + 1;
     eng::LogInfo("ADD HEART");
+    // The heart and the start of the next interval are one refill.
+    PrefInfo::Batch batch;
     PrefInfo::SetHeart(hearts);
     HeartPanel* panel = heartScreen();
     if (panel && panel->gameObject().activeInHierarchy()) panel->UpdateHeart();

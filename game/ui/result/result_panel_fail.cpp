@@ -97,6 +97,8 @@ void ResultPanelFail::SetUp(int failedLevel) {
     ShowObject(heartObj, true);
     // One heart per failure; with none stored none is spent.
     int hearts = std::max(storedBefore, 1) - 1;
+    // The spent heart and the refill start it may begin are one change.
+    PrefInfo::Batch batch;
     PrefInfo::SetHeart(hearts);
     SetLabel(currentLiveText, "x" + std::to_string(hearts));
     const int capacity = PrefInfo::TotalExtraLife();

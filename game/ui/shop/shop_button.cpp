@@ -140,6 +140,8 @@ void ShopButton::OnClickBuyBtn() {
                            TextOf(world(), "/Common/MessageText"), false);
         return;
     }
+    // The coins paid, the item owned and worn are one purchase.
+    PrefInfo::Batch batch;
     Spend(item.price);
     PrefInfo::SetUnlocked(id, true, type);
     Wear();
@@ -170,6 +172,7 @@ void ShopButton::OnRewardSkinAds() {
     if (PrefInfo::IsUnlocked(id, type)) return;
     Analytics::Log("ADS_REWARD_UNLOCK_CHARACTER");
     const int watched = AdsWatched() + 1;
+    PrefInfo::Batch batch;
     PrefInfo::Store().SetInt(PrefInfo::SkinAdsKey(id, type), watched);
     if (watched < totalAds) {
         Refresh();

@@ -286,7 +286,7 @@ TEST_F(GameControllerTest, HeartsCatchUpOnePerHalfHourUpToTheCap) {
         int expected;
     };
     for (Case c :
-         {Case{95, 2, 5}, Case{29, 2, 2}, Case{61, 1, 3}, Case{-100, 2, 2}, Case{95, 7, 7}}) {
+         {Case{95, 2, 5}, Case{29, 2, 2}, Case{61, 1, 3}, Case{-100, 2, 2}, Case{95, 7, 5}}) {
         PrefInfo::SetHeart(c.hearts);
         PrefInfo::SetLastDieTime(clock->Now().AddMinutes(-c.minutesAgo));
         game().CheckHeart();

@@ -335,13 +335,23 @@ TEST_F(HeartClockTest, ASpentHeartStartsTheStoppedClockAgain) {
     EXPECT_NEAR(static_cast<double>(clockCtl().span), 30.0 * 60, 3.0);
 }
 
-TEST_F(HeartClockTest, AClockSetBackDoesNotPutTheNextHeartDaysAway) {
+TEST_F(HeartClockTest, AClockSetBackAndPutRightGivesNothingExtraAndLosesNothing) {
     PrefInfo::SetHeart(2);
-    PrefInfo::SetLastDieTime(clock->Now().AddDays(3));
+    const eng::DateTime start = clock->Now().AddMinutes(-10);
+    PrefInfo::SetLastDieTime(start);
     StartMainScene();
-    Seconds(1.0f);
-    EXPECT_LE(clockCtl().span, 30 * 60);
-    EXPECT_EQ(PrefInfo::GetLastDieTime(), clock->Now());
+    Absent(-3 * 24 * 3600);  // the clock is set three days back
+    Seconds(2.0f);
+    EXPECT_EQ(PrefInfo::GetHeart(), 2);
+    EXPECT_EQ(PrefInfo::GetLastDieTime(), start) << "the interval start stays where it was";
+    Absent(3 * 24 * 3600);  // and put right again
+    Seconds(2.0f);
+    EXPECT_EQ(PrefInfo::GetHeart(), 2) << "no heart for the round trip";
+    EXPECT_NEAR(static_cast<double>(clockCtl().span), 20.0 * 60, 5.0)
+        << "the next heart comes when it would have come";
+    Absent(20 * 60);
+    Seconds(2.0f);
+    EXPECT_EQ(PrefInfo::GetHeart(), 3);
 }
 
 TEST(HeartCountdown, ShowsMinutesAndSecondsAndHoursOnlyWhenThereAreSome) {
