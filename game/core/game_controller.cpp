@@ -19,6 +19,7 @@
 #include "game/services/localization_source.h"
 #include "game/services/master_ads_controller.h"
 #include "game/ui/home/home.h"
+#include "game/ui/home/iq_pack_panel.h"
 #include "game/ui/hud/game_ui.h"
 #include "game/ui/panel/message_panel.h"
 #include "game/ui/result/continue_panel.h"
@@ -119,8 +120,7 @@ void GameController::SetUp(int level, GameMode mode, bool, bool) {
 void GameController::PrepareLevel(int level, GameMode mode) {
     Clear();
     // A win presentation or rate prompt of the previous level must not open over this one.
-    if (winSequence_) StopSequence(winSequence_);
-    if (rateSequence_) StopSequence(rateSequence_);
+    CancelWinPresentation();
     isLevelDone = false;
     currentMode = mode;
     currentLevel = level;
@@ -161,7 +161,16 @@ void GameController::Clear() {
     if (LevelMap* map = currentLevelMap()) map->Deactive();
 }
 
+void GameController::CancelWinPresentation() {
+    if (winSequence_ && IsSequenceRunning(winSequence_) && !winScreenShown_) CreditEarnedCoins();
+    if (winSequence_) StopSequence(winSequence_);
+    if (rateSequence_) StopSequence(rateSequence_);
+    winSequence_ = 0;
+    rateSequence_ = 0;
+}
+
 void GameController::Close() {
+    CancelWinPresentation();
     world().SetTimeScale(1.0f);
     if (GameUI* hud = GameUI::Instance.get()) hud->Close();
     Clear();
@@ -169,6 +178,7 @@ void GameController::Close() {
 }
 
 void GameController::ToLevelMenu() {
+    CancelWinPresentation();
     world().SetTimeScale(1.0f);
     if (GameUI* hud = GameUI::Instance.get()) hud->Close();
     Clear();
@@ -176,8 +186,19 @@ void GameController::ToLevelMenu() {
 }
 
 void GameController::ToIQPackMenu() {
-    // The IQ pack screen opens from the home screen, which brings it up.
-    Close();
+    IQPackPanel* packs = IQPackPanel::Instance.get();
+    if (!packs) {
+        Close();
+        return;
+    }
+    CancelWinPresentation();
+    world().SetTimeScale(1.0f);
+    if (GameUI* hud = GameUI::Instance.get()) hud->Close();
+    Clear();
+    // The pack screen stands in for home, as when it is opened from there; its exit brings
+    // home back.
+    if (Home* home = Home::Instance.get()) home->Deactive();
+    packs->Show();
 }
 
 void GameController::ActiveUI() {
@@ -265,12 +286,14 @@ void GameController::FinishLevel() {
     endClip.clear();
 
     if (OpenChallengeScreen()) return;
+    winScreenShown_ = false;
     winSequence_ = StartSequence(DoShowWin());
 }
 
 eng::Sequence GameController::DoShowWin() {
     co_await eng::Wait(timeWaitShowWin);
     sounds::PlayClip(sounds::WinClip(), 1.0f, 1.0f);
+    winScreenShown_ = true;  // from here the win screen's buttons decide the coins
     if (GameUI* hud = GameUI::Instance.get()) hud->ShowResult(currentLevel, currentEarnedCoin);
     co_await eng::Wait(1.2f);
     sounds::StopMusic();

@@ -95,7 +95,7 @@ class GameController : public eng::Component {
     /// Adds the hearts refilled since "LastDieTime", up to the cap.
     void CheckHeart();
     /// Adds `currentEarnedCoin` to the player's coins, once per won or skipped level (the
-    /// win screen, the challenge screens and the skip all end up here).
+    /// win screen's SkipEndGame, the new-challenge screen's continue and the skip end up here).
     void CreditEarnedCoins();
     /// Replays after the continue offer.
     void QuickContinue();
@@ -122,7 +122,11 @@ class GameController : public eng::Component {
     eng::Sequence DoShowWin();
     eng::Sequence DoShowRate();
     void RebuildRandomPool();
+    /// The win presentation and rate prompt belong to the level: leaving it stops them. A win
+    /// left before its screen opened pays its coins here, once.
+    void CancelWinPresentation();
     bool coinsCredited_ = true;
+    bool winScreenShown_ = false;
     eng::SequenceId winSequence_ = 0;
     eng::SequenceId rateSequence_ = 0;
 };

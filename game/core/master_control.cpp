@@ -15,6 +15,7 @@
 #include "game/services/master_ads_controller.h"
 #include "game/services/products.h"
 #include "game/services/purchaser.h"
+#include "game/ui/home/home.h"
 #include "game/ui/panel/message_panel.h"
 
 namespace pondra {
@@ -270,6 +271,8 @@ void MasterControl::OnPurchased(int item) {
     if (product.id == kRemoveAdsId) {
         PrefInfo::SetAd(false);
         HideBanner();
+        // The home screen may be open under the purchase: its offer goes at once.
+        if (Home* home = Home::Instance.get()) home->RefreshNoAds();
         ShowMessage("/Message/RemoveAdsSuccess", "/Common/MessageText");
         Analytics::Log("PURCHASE_SUCCESS_REMOVEADS");
     } else {

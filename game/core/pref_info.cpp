@@ -1,6 +1,7 @@
 // Progress store accessors.
 #include "game/core/pref_info.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/log.h"
@@ -195,8 +196,23 @@ void PrefInfo::SaveTimeLastLogin(eng::DateTime time) {
     Store().SetString(LastDayLoginStr, time.ToDateString());
 }
 
-std::string PrefInfo::SkinAdsKey(int id, int type) {
-    return "SkinAds" + std::to_string(id) + "_" + std::to_string(type);
+std::string PrefInfo::SkinAdsKey(int id) {
+    return "SkinAds" + std::to_string(id);
+}
+int PrefInfo::GetSkinAds(int id, int type) {
+    const std::string key = SkinAdsKey(id);
+    const std::string old = key + "_" + std::to_string(type);
+    if (Store().HasKey(old)) {
+        // Never fewer videos than either key counted: the move loses none of them.
+        const int watched = std::max(Store().GetInt(key, 0), Store().GetInt(old, 0));
+        Batch batch;
+        Store().SetInt(key, watched);
+        Store().DeleteKey(old);
+    }
+    return Store().GetInt(key, 0);
+}
+void PrefInfo::SetSkinAds(int id, int watched) {
+    Store().SetInt(SkinAdsKey(id), watched);
 }
 
 std::string PrefInfo::HintKey(GameMode mode, int level) {

@@ -100,7 +100,11 @@ class PrefInfo {
     static std::string HintKey(GameMode mode, int level);   // "HintVizirIrav12"
     static std::string StatsKey(int level, GameMode mode);  // "Stats_12_VizirIrav"
     static std::string UnlockedLevelKey(GameMode mode);     // "TotalUnlockedLevel_VizirIrav"
-    static std::string SkinAdsKey(int id, int type);  // "SkinAds3_0": videos watched for a skin
+    static std::string SkinAdsKey(int id);  // "SkinAds3": videos watched for shop item 3
+    /// Videos watched for shop item `id`. An older game kept them under "SkinAds<id>_<type>":
+    /// such a value is moved to the item's key the first time it is read.
+    static int GetSkinAds(int id, int type);
+    static void SetSkinAds(int id, int watched);
     /// The comma-separated ints of a stored list, or of `fallback` when a stored entry does
     /// not parse (logged).
     static std::vector<int> GetIntList(const std::string& key, const std::string& fallback);

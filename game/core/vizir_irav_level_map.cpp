@@ -10,6 +10,7 @@
 #include "game/core/sounds.h"
 #include "game/services/localization_source.h"
 #include "game/ui/hint/hint_panel.h"
+#include "game/ui/result/continue_panel.h"
 #include "game/ui/result/result_panel.h"
 
 namespace pondra {
@@ -68,21 +69,21 @@ void VizirIravLevelMap::Lose() {
 void VizirIravLevelMap::IQPackLose() {
     if (isFinished) return;
     isFinished = true;
-    GameController* game = GameController::Instance.get();
-    if (game) game->DecreaseHeart();
-    if (game && game->currentHeart <= 0) {
-        // The continue offer is open now and decides what follows; replaying the level
-        // behind it would only be undone by the offer's own restart.
-        sounds::PlayClip(sounds::LoseClip(), 0.8f);
-        return;
-    }
+    if (GameController* game = GameController::Instance.get()) game->DecreaseHeart();
+    // At 0 lives too: the level behind the continue offer is replayed, so that refusing the
+    // offer on a pack's first step plays on in a live level.
     StartSequence(LoseRoutine());
 }
 
 eng::Sequence VizirIravLevelMap::LoseRoutine() {
     sounds::PlayClip(sounds::LoseClip(), 0.8f);
     co_await eng::Wait(1.0f);
-    if (GameController* game = GameController::Instance.get()) game->GameOver();
+    GameController* game = GameController::Instance.get();
+    if (!game) co_return;
+    game->GameOver();
+    // The replay opened the input gate; an offer still on screen keeps the level still.
+    if (ContinuePanel* offer = ContinuePanel::Instance.get(); offer && offer->isOpen())
+        game->canTap = false;
 }
 
 std::string VizirIravLevelMap::HintKey(HintType type, GameMode mode, int level) {

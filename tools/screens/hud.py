@@ -160,9 +160,6 @@ def over_hint_panel():
         one_line(button("Watch", (0, -130), (760, 140), SECONDARY,
                         calls(("../..", "OverHintPanel.WatchAds")), key="/Hint/WatchForThisHint",
                         icon="🎬")),
-        one_line(button("Buy", (0, -300), (760, 140), PRIMARY,
-                        calls(("../..", "OverHintPanel.BuyHints")), key="/CoinShop/HintPack2",
-                        icon="🛒")),
         icon_button("Close", (390, 410), 110, NEUTRAL, "✖",
                     calls(("../..", "OverHintPanel.Deactive"))),
     ])

@@ -65,13 +65,6 @@ def win_screen():
             emoji("Brain", "🧠", (-175, 0), 76),
             label("IQText2", (60, 0), (340, 96), text="IQ: 0.00", font=BODY, color=INK,
                   align="MiddleLeft")], active=False),
-        pill("Coins", (-150, 10), (360, 104), WHITE, [
-            emoji("Coin", "🪙", (-125, 0), 76),
-            label("CoinText", (55, 0), (230, 96), text="+30", font=BODY, color=INK,
-                  align="MiddleLeft")]),
-        button("DoubleCoin", (200, 10), (300, 104), SECONDARY,
-               calls(("../..", "ResultPanel.WatchAdsDoubleCoin")), key="/Result/DoubleCoins",
-               font=SMALL, icon="🎬"),
     ]
     offers = [
         button("GetMoreHint", (0, -120), (620, 120), NEUTRAL,
@@ -95,8 +88,10 @@ def win_screen():
                   color=INK, bestFit=True, minFontSize=26)], active=False),
     ]
     normal = node("Normal", [rect((0, -470), (900, 480))], [
+        # Going on pays the win: the coins are credited before the next level is set up.
         button("Next", (0, 140), (660, 160), PRIMARY,
-               calls(("../../..", "ResultPanel.Next")), key="/Result/NextText", icon="▶"),
+               calls(("../../..", "ResultPanel.SkipEndGame"), ("../../..", "ResultPanel.Next")),
+               key="/Result/NextText", icon="▶"),
         button("NextPack", (0, 140), (660, 160), PRIMARY,
                calls(("../../..", "ResultPanel.PlayNextPack")), key="/Result/PlayNextPackText",
                icon="🧠"),
@@ -132,20 +127,19 @@ def win_screen():
                calls(("../../..", "ResultPanel.OnClickPlaySpecialLevel")),
                key="/Result/PlaySpecialText", text_color=INK, icon="🎬"),
         button("SkipSpecial", (0, -225), (440, 90), NEUTRAL,
-               calls(("../../..", "ResultPanel.Next")), key="/Result/NextText", font=SMALL),
+               calls(("../../..", "ResultPanel.SkipEndGame"), ("../../..", "ResultPanel.Next")),
+               key="/Result/NextText", font=SMALL),
     ], active=False)
     card_node = box("Card", card, top + head + offers + [normal, special])
     panel = {
         "type": "ResultPanel",
         "levelText": "Card/LevelText", "winText": "Card/WinText",
         "iqText": "Card/IQRow/IQText", "iqText2": "Card/IQBadge/IQText2",
-        "coinText": "Card/Coins/CoinText", "coinRow": "Card/Coins",
         "newChallengeLevelText": "Card/PlayChallenge/NewChallengeText",
         "normalLevelTextSmall": "Card/Normal/PlayNormalSmall/Label",
         "normalLevelTextBig": "Card/Normal/PlayNormalBig/Label",
         "notiIQText": "Card/Noti/NotiText",
         "getMoreHintBtn": "Card/GetMoreHint", "removeAdsBtn": "Card/RemoveAds",
-        "doubleCoinBtn": "Card/DoubleCoin",
         "activeNormalMode": ["Card/IQRow", "Card/ReplayTop"],
         "activeIQMode": ["Card/IQBadge"],
         "noti": "Card/Noti",
@@ -316,18 +310,14 @@ def heart_screen():
                calls(("../..", "HeartPanel.GetHeart")), key="/Heart/GetHeartText", icon="🎬"),
         node("Refill", [rect((0, -290), (680, 130)), image(GOLD, rounded((680, 130), 0.3)),
                         {"type": "Button",
-                         "onClick": calls(("../..", "HeartPanel.BuyWithCoins"))}], [
-            label("Label", (-90, 0), (380, 120), key="/Heart/RefillText", font=BODY,
-                  color=INK, bestFit=True, minFontSize=28),
-            emoji("Coin", "🪙", (150, 0), 64),
-            label("Price", (250, 0), (130, 110), text="100", font=BODY, color=INK,
-                  align="MiddleLeft")]),
+                         "onClick": calls(("../..", "HeartPanel.OnBuyHeart"))}], [
+            label("Label", (0, 0), (620, 120), key="/Heart/RefillText", font=BODY,
+                  color=INK, bestFit=True, minFontSize=28)]),
         label("Hint", (0, -420), (780, 80), key="/Heart/WaitText", font=SMALL,
               color=INK_SOFT, bestFit=True, minFontSize=22),
     ]
     panel = {"type": "HeartPanel", "hearts": ["Box/Row/Heart%d" % i for i in range(5)],
-             "liveText": "Box/Cooldown/LiveText", "priceText": "Box/Refill/Price",
-             "heartPrice": 100}
+             "liveText": "Box/Cooldown/LiveText"}
     return panel_root("HeartPanel", panel, [box("Box", (900, 1120), kids)])
 
 

@@ -4,8 +4,6 @@
 LANGS = ["en", "vi", "es", "gm", "ita", "jp", "kr", "ru", "fr", "tr", "ar", "in"]
 
 TEXTS = {
-    "/Result/DoubleCoins": ["Double", "Nhân đôi", "Doble", "Doppelt", "Doppio", "2倍", "2배",
-                            "Удвоить", "Doubler", "İki katı", "ضاعف", "दोगुना"],
     "/Result/FreeHintText": ["Free hint", "Gợi ý miễn phí", "Pista gratis", "Gratis-Tipp",
                              "Suggerimento gratis", "無料ヒント", "무료 힌트",
                              "Бесплатная подсказка", "Indice gratuit", "Ücretsiz ipucu",
@@ -133,12 +131,6 @@ TEXTS = {
                         "Her 30 dakikada bir kalp geri gelir.",
                         "يعود قلب واحد كل 30 دقيقة.",
                         "हर 30 मिनट में एक दिल वापस आता है।"],
-    "/Heart/NotEnoughCoinText": ["Not enough coins.", "Không đủ xu.",
-                                 "No tienes suficientes monedas.", "Nicht genug Münzen.",
-                                 "Monete insufficienti.", "コインが足りません。", "코인이 부족해요.",
-                                 "Недостаточно монет.", "Pas assez de pièces.",
-                                 "Yeterli altın yok.", "لا توجد عملات كافية.",
-                                 "पर्याप्त सिक्के नहीं हैं।"],
     "/NewChallenge/MessageText": ["Fresh puzzles are waiting for you",
                                   "Những câu đố mới đang chờ bạn",
                                   "Te esperan nuevos acertijos", "Neue Rätsel warten auf dich",

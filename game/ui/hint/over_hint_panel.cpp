@@ -10,35 +10,21 @@
 #include "game/core/pref_info.h"
 #include "game/core/sounds.h"
 #include "game/services/analytics.h"
-#include "game/services/purchaser.h"
 #include "game/ui/hint/hint_freeze.h"
 
 namespace pondra {
 
 void OverHintPanel::Reflect(eng::TypeBuilder<OverHintPanel>& t) {
     Panel::Reflect(t);
-    t.Method("WatchAds", &OverHintPanel::WatchAds).Method("BuyHints", &OverHintPanel::BuyHints);
+    t.Method("WatchAds", &OverHintPanel::WatchAds);
 }
 
 void OverHintPanel::PostInit() {
     Instance = this;
-    ListenToPurchases();
 }
 
 void OverHintPanel::OnDestroy() {
-    if (purchaseHub_) purchaseHub_->onPurchaseGranted.Unsubscribe(purchaseListener_);
     if (Instance.get() == this) Instance = nullptr;
-}
-
-void OverHintPanel::ListenToPurchases() {
-    MasterControl* hub = MasterControl::Instance.get();
-    if (!hub || purchaseHub_.get() == hub) return;
-    purchaseHub_ = hub;
-    // Whoever started it (this screen's button, the shop, a purchase the store delivers
-    // late), ten more hints make the offer pointless.
-    purchaseListener_ = hub->onPurchaseGranted.Subscribe([](const std::string& product) {
-        if (product == kOfferedPack) CloseIfOpen();
-    });
 }
 
 void OverHintPanel::SetUp(bool back) {
@@ -46,7 +32,6 @@ void OverHintPanel::SetUp(bool back) {
         level_ = game->currentLevel;
         mode_ = game->currentMode;
     }
-    ListenToPurchases();
     overrideBack = back;
     Show();
     FreezeLevelForHint(*this);
@@ -79,20 +64,10 @@ void OverHintPanel::GrantHint() {
     if (LevelMap* root = game->currentLevelMap()) root->ShowHint();
 }
 
-void OverHintPanel::BuyHints() {
-    sounds::Play(SFX::clickSFX, 1.0f);
-    if (Purchaser* purchaser = Purchaser::Instance.get()) purchaser->BuyProductID(kOfferedPack);
-}
-
 void OverHintPanel::Deactive() {
     sounds::Play(SFX::clickSFX, 1.0f);
     Panel::Deactive();
     ResumeLevelAfterHint(*this);
-}
-
-void OverHintPanel::CloseIfOpen() {
-    OverHintPanel* offer = Instance.get();
-    if (offer && offer->gameObject().activeSelf()) offer->Deactive();
 }
 
 }  // namespace pondra

@@ -73,6 +73,8 @@ class Home : public eng::Component {
     /// Starts the midnight countdown when its label is shown.
     void SetTimerHome();
     bool isActive() const { return gameObject().activeSelf(); }
+    /// Hides the remove-ads offer once advertising is off (at once after the purchase).
+    void RefreshNoAds();
 
     /// "hh:mm:ss" of a time span in seconds, each part two digits; empty once it is negative.
     static std::string CountdownText(int64_t secondsLeft);
@@ -85,7 +87,6 @@ class Home : public eng::Component {
 
   private:
     void RefreshCaption();
-    void RefreshNoAds();
     void ShowMessage(const std::string& text);
     eng::Sequence CountdownRoutine();
     uint64_t languageListener_ = 0;

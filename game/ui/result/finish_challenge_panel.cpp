@@ -44,8 +44,6 @@ void FinishChallengePanel::PlayNormalLevel() {
     Close();
     GameController* game = GameController::Instance.get();
     if (!game) return;
-    // The win that finished the challenge still pays its coins.
-    game->CreditEarnedCoins();
     if (PrefInfo::GetHeart() >= 1) {
         game->SetUp(MainLevelToResume(), GameMode::VizirIrav);
         return;

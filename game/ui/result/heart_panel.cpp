@@ -25,13 +25,10 @@ void HeartPanel::Reflect(eng::TypeBuilder<HeartPanel>& t) {
     Panel::Reflect(t);
     t.Field("hearts", &HeartPanel::hearts)
         .Field("liveText", &HeartPanel::liveText)
-        .Field("priceText", &HeartPanel::priceText)
-        .Field("heartPrice", &HeartPanel::heartPrice)
         .Method("SetUp", &HeartPanel::SetUp)
         .Method("UpdateHeart", &HeartPanel::UpdateHeart)
         .Method("GetHeart", &HeartPanel::GetHeart)
-        .Method("OnBuyHeart", &HeartPanel::OnBuyHeart)
-        .Method("BuyWithCoins", &HeartPanel::BuyWithCoins);
+        .Method("OnBuyHeart", &HeartPanel::OnBuyHeart);
 }
 
 void HeartPanel::PostInit() {
@@ -41,7 +38,6 @@ void HeartPanel::PostInit() {
 void HeartPanel::SetUp() {
     if (GameController* game = GameController::Instance.get()) game->CheckHeart();
     UpdateHeart();
-    SetLabel(priceText, std::to_string(heartPrice));
     Show();
 }
 
@@ -80,19 +76,6 @@ void HeartPanel::OnBuyHeart() {
     PrefInfo::SetHeart(PrefInfo::TotalExtraLife());
     UpdateHeart();
     Close();
-}
-
-void HeartPanel::BuyWithCoins() {
-    sounds::Play(SFX::clickSFX, 1.0f);
-    if (PrefInfo::GetCoin() < heartPrice) {
-        if (MessagePanel* message = MessagePanel::Instance.get())
-            message->SetUp(TextOf(world(), "/Heart/NotEnoughCoinText"),
-                           TextOf(world(), "/Common/MessageText"), false);
-        return;
-    }
-    CreditCoins(-heartPrice);
-    sounds::Play(SFX::purchase, 1.0f);
-    OnBuyHeart();
 }
 
 }  // namespace pondra

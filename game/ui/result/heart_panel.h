@@ -18,9 +18,6 @@ class HeartPanel : public Panel {
     std::vector<eng::Ref<eng::GameObject>> hearts;
     /// Refill countdown; emptied by the heart refill clock once the hearts are full.
     eng::Ref<eng::Text> liveText;
-    eng::Ref<eng::Text> priceText;
-    /// Coins a full refill costs.
-    int heartPrice = 100;
 
     /// Catches the hearts up with the time that passed, then opens.
     void SetUp();
@@ -28,10 +25,8 @@ class HeartPanel : public Panel {
     void UpdateHeart();
     /// One heart (above the cap too) after a rewarded video; the panel closes 0.5 s later.
     void GetHeart();
-    /// Fills the hearts up to the capacity and closes.
+    /// The refill button: fills the hearts up to the capacity and closes. It costs nothing.
     void OnBuyHeart();
-    /// The refill button: OnBuyHeart for `heartPrice` coins, or a message without them.
-    void BuyWithCoins();
     void PostInit() override;
 
     static void Reflect(eng::TypeBuilder<HeartPanel>& t);

@@ -69,8 +69,6 @@ void NewChallengePanel::PlayNow() {
     Close();
     GameController* game = GameController::Instance.get();
     if (!game) return;
-    // The win behind this screen still pays its coins.
-    game->CreditEarnedCoins();
     game->SetUp(std::min(PrefInfo::GetTotalUnlockedLevel(currentMode), TotalLevels(currentMode)),
                 currentMode);
     Analytics::Log("NEWCHALLENGEPANEL_" + std::string(ModeName(currentMode)) + "_PLAYNOW");

@@ -61,11 +61,8 @@ void ResultPanel::Reflect(eng::TypeBuilder<ResultPanel>& t) {
         .Field("iqText2", &ResultPanel::iqText2)
         .Field("winText", &ResultPanel::winText)
         .Field("notiIQText", &ResultPanel::notiIQText)
-        .Field("coinText", &ResultPanel::coinText)
-        .Field("coinRow", &ResultPanel::coinRow)
         .Field("getMoreHintBtn", &ResultPanel::getMoreHintBtn)
         .Field("removeAdsBtn", &ResultPanel::removeAdsBtn)
-        .Field("doubleCoinBtn", &ResultPanel::doubleCoinBtn)
         .Field("activeNormalMode", &ResultPanel::activeNormalMode)
         .Field("activeIQMode", &ResultPanel::activeIQMode)
         .Field("noti", &ResultPanel::noti)
@@ -92,7 +89,6 @@ void ResultPanel::Reflect(eng::TypeBuilder<ResultPanel>& t) {
         .Method("ToHome", &ResultPanel::ToHome)
         .Method("SkipEndGame", &ResultPanel::SkipEndGame)
         .Method("WatchAds", &ResultPanel::WatchAds)
-        .Method("WatchAdsDoubleCoin", &ResultPanel::WatchAdsDoubleCoin)
         .Method("PlayNextPack", &ResultPanel::PlayNextPack)
         .Method("PlayNormalMode", &ResultPanel::PlayNormalMode)
         .Method("PlayChallengeMode", &ResultPanel::PlayChallengeMode)
@@ -106,7 +102,6 @@ void ResultPanel::PostInit() {
 }
 
 void ResultPanel::SetUp(int level, int earnedCoin) {
-    ++opening_;
     level_ = level;
     earnedCoin_ = earnedCoin;
     GameController* game = GameController::Instance.get();
@@ -125,10 +120,6 @@ void ResultPanel::SetUp(int level, int earnedCoin) {
     const std::string resume = LevelCaption(world(), MainLevelToResume());
     SetLabel(normalLevelTextSmall, resume);
     SetLabel(normalLevelTextBig, resume);
-    SetLabel(coinText, "+" + std::to_string(earnedCoin));
-    ShowObject(coinRow, earnedCoin > 0);
-    ShowButton(doubleCoinBtn, earnedCoin > 0);
-    if (doubleCoinBtn) doubleCoinBtn->interactable = true;
 
     sounds::Play(SFX::firework, 0.5f);
     EffectManager::PlayFireworksEffect();
@@ -335,30 +326,6 @@ void ResultPanel::SkipEndGame() {
     if (GameController* game = GameController::Instance.get()) game->CreditEarnedCoins();
 }
 
-void ResultPanel::WatchAdsDoubleCoin() {
-    sounds::Play(SFX::clickSFX, 1.0f);
-    const int opening = opening_;
-    const int amount = earnedCoin_;
-    if (amount <= 0 || doubledOpening_ == opening) return;
-    eng::Ref<ResultPanel> self = this;
-    RequestReward([self, opening, amount] {
-        if (self) self->DoubleCoins(opening, amount);
-    });
-}
-
-void ResultPanel::DoubleCoins(int opening, int amount) {
-    if (doubledOpening_ == opening) return;
-    doubledOpening_ = opening;
-    // The win's own coins first (once), then the same again: the double is never paid twice
-    // and never replaces the base credit.
-    if (opening == opening_) SkipEndGame();
-    CreditCoins(amount);
-    Analytics::Log("REWARDAD_X2COIN_ENDGAME");
-    if (opening != opening_) return;
-    SetLabel(coinText, "+" + std::to_string(amount * 2));
-    if (doubleCoinBtn) doubleCoinBtn->interactable = false;
-}
-
 void ResultPanel::Next() {
     if (!canClick) return;
     canClick = false;
@@ -462,9 +429,6 @@ void ResultPanel::RemoveAds() {
 
 void ResultPanel::Close() {
     if (BackButtonController* back = BackButtonController::Instance.get()) back->canBack = true;
-    // Every way out of the win screen passes here, so the coins of the win are never lost;
-    // the game controller pays them once per won level.
-    SkipEndGame();
     OnClose.Invoke();
     Panel::Close();
 }

@@ -1,6 +1,6 @@
-// The win screen: the level won, the IQ counted up, the coins of the win (doubled by a
-// rewarded video), and the ways forward that fit the mode: next level, replay, home, the
-// next IQ pack, the main mode, a newly opened challenge mode or a bonus special level.
+// The win screen: the level won, the IQ counted up, and the ways forward that fit the mode: next
+// level, replay, home, the next IQ pack, the main mode, a newly opened challenge mode or a bonus
+// special level.
 #pragma once
 
 #include <string>
@@ -36,13 +36,8 @@ class ResultPanel : public Panel {
     eng::Ref<eng::Text> winText;
     /// The IQ pack notice.
     eng::Ref<eng::Text> notiIQText;
-    /// The coins of the win ("+30"), on a row hidden when the win pays none.
-    eng::Ref<eng::Text> coinText;
-    eng::Ref<eng::GameObject> coinRow;
     eng::Ref<eng::Button> getMoreHintBtn;
     eng::Ref<eng::Button> removeAdsBtn;
-    /// Watch a video to double the coins of the win.
-    eng::Ref<eng::Button> doubleCoinBtn;
     /// One navigation per opening.
     bool canClick = false;
     /// Shown for the VizirIrav and Special modes, hidden in the others.
@@ -88,13 +83,12 @@ class ResultPanel : public Panel {
     void Retry();
     void ToHome();
     void OnBack() override;
-    /// Credits the coins of the win, once per won level.
+    /// Credits the coins of the win, once per won level; the only way the win pays. The
+    /// buttons that go on to the next level call it first.
     void SkipEndGame();
     /// A free hint for a rewarded video.
     void WatchAds();
     void OnReward();
-    /// Doubles the coins of the win for a rewarded video (once per win).
-    void WatchAdsDoubleCoin();
     void PlayNextPack();
     void PlayNormalMode();
     void PlayChallengeMode();
@@ -103,7 +97,7 @@ class ResultPanel : public Panel {
     void Share();
     /// The remove-ads offer: the purchase of "pondra_remove_ads".
     void RemoveAds();
-    /// Lets the back key work again, credits the win, raises OnClose, then closes.
+    /// Lets the back key work again, raises OnClose, then closes.
     void Close() override;
     /// After the interstitial the IQ is counted up again where the player can see it.
     void ShowAfterAd() override;
@@ -119,13 +113,9 @@ class ResultPanel : public Panel {
     void ShowIQPackEnd();
     void ShowChallengeOrOffer();
     void SetIQLabels(float value);
-    void DoubleCoins(int opening, int amount);
     eng::Sequence CountUpIQ();
     int level_ = 0;
     int earnedCoin_ = 0;
-    /// Counts openings, so a late video answer cannot touch a later win.
-    int opening_ = 0;
-    int doubledOpening_ = -1;
     eng::SequenceId countUp_ = 0;
 };
 

@@ -69,9 +69,9 @@ void LevelBtn::SetUp(int buttonLevel, GameMode buttonMode) {
     gameObject().SetActive(true);
     const int current = std::min(PrefInfo::GetTotalUnlockedLevel(mode), total);
     if (levelTmp) levelTmp->SetText(LevelCaption(world(), level));
-    // Special levels open with main-mode progress (ten main levels each), not one after
-    // another, so their lock follows that rule.
-    isLock = !IsTestBuild() && (special ? !IsSpecialEarned(level) : current < level);
+    // A special level is open once its own mode has reached it; playing it also needs the
+    // main-mode progress (ten main levels each), which OnClick checks.
+    isLock = !IsTestBuild() && current < level;
     if (levelTmp) levelTmp->color = normalColor;
     SelectLevelPanel* panel = SelectLevelPanel::Instance.get();
     eng::Image* background = bgImg.get();
@@ -122,7 +122,7 @@ void LevelBtn::OnClick() {
                            TextOf(world(), "/Common/MessageText"), false);
         return;
     }
-    if (IsSpecialEarned(level)) {
+    if (!isLock && IsSpecialEarned(level)) {
         if (PrefInfo::IsLevelSpecialPassed(level)) {
             PlayNow(GameMode::Special);
             return;

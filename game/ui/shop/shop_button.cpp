@@ -59,7 +59,7 @@ ShopPanel* ShopButton::Shop() const {
 }
 
 int ShopButton::AdsWatched() const {
-    return PrefInfo::Store().GetInt(PrefInfo::SkinAdsKey(id, type), 0);
+    return PrefInfo::GetSkinAds(id, type);
 }
 
 void ShopButton::SetUp(int newId, int newType, const Item& newItem) {
@@ -173,7 +173,7 @@ void ShopButton::OnRewardSkinAds() {
     Analytics::Log("ADS_REWARD_UNLOCK_CHARACTER");
     const int watched = AdsWatched() + 1;
     PrefInfo::Batch batch;
-    PrefInfo::Store().SetInt(PrefInfo::SkinAdsKey(id, type), watched);
+    PrefInfo::SetSkinAds(id, watched);
     if (watched < totalAds) {
         Refresh();
         return;

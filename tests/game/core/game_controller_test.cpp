@@ -6,9 +6,14 @@
 
 #include <set>
 
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/data/resources.h"
+#include "engine/ui/button.h"
 #include "game/core/level_map.h"
 #include "game/ui/home/home.h"
+#include "game/ui/home/iq_pack_panel.h"
+#include "game/ui/hud/game_ui.h"
 #include "game/ui/panel/message_panel.h"
 #include "game/ui/result/continue_panel.h"
 #include "game/ui/result/finish_challenge_panel.h"
@@ -66,7 +71,13 @@ TEST_F(GameControllerTest, AFirstWinRecordsProgressIQAndStatsAndTheWinScreenCred
     ASSERT_TRUE(IsOpen<pondra::ResultPanel>());
     EXPECT_FALSE(game().canTap);
     EXPECT_EQ(PrefInfo::GetCoin(), 0) << "coins are credited from the win screen";
-    pondra::ResultPanel::Instance->Next();
+    // Going on: the next button, or the one under the special level's offer.
+    auto& result = *pondra::ResultPanel::Instance;
+    eng::GameObject* next = result.nextLevelBtn.get();
+    if (!next->activeInHierarchy())
+        next = &result.gameObject().transform().Find("Card/Special/SkipSpecial")->gameObject();
+    ASSERT_TRUE(next->activeInHierarchy());
+    next->GetComponent<eng::Button>()->Press();
     EXPECT_EQ(PrefInfo::GetCoin(), 30);
     Frames(1);
     EXPECT_EQ(game().currentLevel, 51);
@@ -84,9 +95,29 @@ TEST_F(GameControllerTest, AReplayWinEarnsTwoCoinsAndNothingElse) {
     EXPECT_EQ(PrefInfo::GetTotalUnlockedLevel(GameMode::VizirIrav), 51);
     EXPECT_FLOAT_EQ(PrefInfo::GetIQ(), iqBefore);
     Seconds(1.2f);
+    pondra::ResultPanel::Instance->SkipEndGame();
+    pondra::ResultPanel::Instance->SkipEndGame();  // a second call credits nothing more
     pondra::ResultPanel::Instance->ToHome();
-    pondra::ResultPanel::Instance->ToHome();  // a second press credits nothing more
     EXPECT_EQ(PrefInfo::GetCoin(), 2);
+}
+
+TEST_F(GameControllerTest, LeavingForTheIQPacksShowsThePackScreenAndItsExitGoesHome) {
+    Start({{GameMode::iqPack, 12}});
+    game().currentIQPack = 1;
+    Play(12, GameMode::iqPack);
+    game().ToIQPackMenu();
+    Frames(2);
+    auto* packs = pondra::IQPackPanel::Instance.get();
+    ASSERT_NE(packs, nullptr);
+    EXPECT_TRUE(packs->isOpen());
+    EXPECT_FALSE(pondra::Home::Instance->isActive()) << "the pack screen, not home";
+    EXPECT_FALSE(pondra::GameUI::Instance->gameObject().activeInHierarchy());
+    if (pondra::LevelMap* map = game().currentLevelMap()) {
+        EXPECT_FALSE(map->gameObject().activeInHierarchy()) << "the level is put away";
+    }
+    packs->OnClickExitBtn();
+    Frames(2);
+    EXPECT_TRUE(pondra::Home::Instance->isActive());
 }
 
 TEST_F(GameControllerTest, AChallengeModeFirstWinUnlocksWithoutRaisingIQ) {

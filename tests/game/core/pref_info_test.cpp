@@ -105,4 +105,21 @@ TEST_F(PrefInfoTest, ARemoteListFallsBackWhenAnEntryIsNotANumber) {
     EXPECT_EQ(PrefInfo::GetIntList("unlock_iq_pack", "30,60"), (std::vector<int>{30, 60}));
 }
 
+TEST_F(PrefInfoTest, VideosWatchedForAnItemLiveUnderSkinAdsAndItsIdAndAnOldKeyMovesOnce) {
+    PrefInfo::SetSkinAds(3, 2);
+    EXPECT_EQ(store.GetInt("SkinAds3", 0), 2);
+    EXPECT_EQ(PrefInfo::GetSkinAds(3, 0), 2);
+
+    store.SetInt("SkinAds5_1", 4);  // what an older game wrote
+    EXPECT_EQ(PrefInfo::GetSkinAds(5, 1), 4);
+    EXPECT_EQ(store.GetInt("SkinAds5", 0), 4);
+    EXPECT_FALSE(store.HasKey("SkinAds5_1")) << "moved, not copied";
+    PrefInfo::SetSkinAds(5, 5);
+    EXPECT_EQ(PrefInfo::GetSkinAds(5, 1), 5) << "read once: the old value does not come back";
+
+    store.SetInt("SkinAds6", 3);
+    store.SetInt("SkinAds6_0", 1);
+    EXPECT_EQ(PrefInfo::GetSkinAds(6, 0), 3) << "the move never lowers a count";
+}
+
 }  // namespace

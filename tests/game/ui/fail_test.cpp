@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "game/core/level_map.h"
+#include "game/core/vizir_irav_level_map.h"
 #include "game/ui/home/home.h"
 #include "game/ui/hud/game_ui.h"
 #include "game/ui/panel/message_panel.h"
@@ -234,22 +235,19 @@ TEST_F(HeartPanelTest, AWatchedVideoGivesAHeartEvenOverAFullRowThenThePanelClose
     EXPECT_TRUE(Logged("HEARTPANEL_REWARD_GETHEART"));
 }
 
-TEST_F(HeartPanelTest, TheRefillCostsCoinsAndFillsToTheCapacity) {
+TEST_F(HeartPanelTest, TheRefillButtonFillsToTheCapacityForNothing) {
     PrefInfo::SetHeart(0);
+    PrefInfo::SetCoin(150);
     PrefInfo::SetLastDieTime(clock->Now());
     StartMainScene();
     auto& panel = *pondra::HeartPanel::Instance;
     panel.SetUp();
-    panel.BuyWithCoins();
-    EXPECT_EQ(PrefInfo::GetHeart(), 0) << "no coins, no hearts";
-    EXPECT_TRUE(IsOpen<pondra::MessagePanel>());
-    pondra::MessagePanel::Instance->Close();
-
-    PrefInfo::SetCoin(150);
-    panel.BuyWithCoins();
+    eng::Transform* refill = panel.gameObject().transform().Find("Box/Refill");
+    ASSERT_NE(refill, nullptr);
+    refill->gameObject().GetComponent<eng::Button>()->Press();
     Frames(1);
     EXPECT_EQ(PrefInfo::GetHeart(), 5);
-    EXPECT_EQ(PrefInfo::GetCoin(), 50);
+    EXPECT_EQ(PrefInfo::GetCoin(), 150) << "coins are spent on skins only";
     EXPECT_FALSE(IsOpen<pondra::HeartPanel>());
 }
 
@@ -315,6 +313,36 @@ TEST_F(ContinueTest, AWatchedVideoGivesThreeLivesAndTheLevelAgain) {
     EXPECT_EQ(game().currentLevel, 5);
     EXPECT_EQ(game().playCount, played + 1);
     EXPECT_TRUE(Logged("CONTINUE_IQPACK_0_001"));
+}
+
+TEST_F(ContinueTest, RefusingOnThePacksFirstStepAfterLosingInTheLevelPlaysOn) {
+    Start(GameMode::iqPack, {1});
+    game().currentIQPack = 0;
+    game().currentHeart = 3;
+    game().SetUp(1, GameMode::iqPack);
+    Frames(1);
+    for (int life = 0; life < 3; ++life) {
+        ASSERT_NE(game().currentLevelMap(), nullptr);
+        auto* root = dynamic_cast<pondra::VizirIravLevelMap*>(game().currentLevelMap());
+        ASSERT_NE(root, nullptr);
+        root->IQPackLose();
+        Seconds(1.2f);
+        ads->CloseInterstitial();
+        Frames(1);
+    }
+    ASSERT_TRUE(IsOpen<pondra::ContinuePanel>());
+    EXPECT_FALSE(game().canTap) << "the offer holds the level behind it";
+    Seconds(5.1f);
+    offer().OnClickNoTksBtn();
+    Frames(1);
+    EXPECT_EQ(game().currentHeart, 3);
+    EXPECT_TRUE(game().canTap);
+    pondra::LevelMap* map = game().currentLevelMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_FALSE(map->isFinished) << "a live level, not the lost one";
+    map->Finish();
+    Frames(1);
+    EXPECT_TRUE(game().isLevelDone) << "and it can be won";
 }
 
 /// Refusing on a step of a pack, and where play goes on.

@@ -133,21 +133,6 @@ TEST_F(HintTest, TheVideoUnlocksThisLevelsHintOnlyWhenWatchedToTheEnd) {
     EXPECT_FALSE(IsOpen<pondra::OverHintPanel>()) << "already unlocked: no offer";
 }
 
-TEST_F(HintTest, BuyingTheTenHintPackWhileTheOfferIsOpenClosesIt) {
-    PrefInfo::SetHint(-1);
-    Start();
-    Play(GameMode::VizirIrav, 1);
-    hud().Hint();
-    ASSERT_TRUE(IsOpen<pondra::OverHintPanel>());
-    pondra::MasterControl::Instance->OnPurchased("pondra_hint_pack1");
-    EXPECT_TRUE(IsOpen<pondra::OverHintPanel>()) << "only the pack it offers closes it";
-    pondra::MasterControl::Instance->OnPurchased("pondra_hint_pack2");
-    EXPECT_FALSE(IsOpen<pondra::OverHintPanel>());
-    EXPECT_EQ(PrefInfo::TotalHint(), 15);
-    EXPECT_EQ(Badge(), "15");
-    EXPECT_EQ(world().time().timeScale, 1.0f);
-}
-
 TEST_F(HintTest, ATextHintNamesTheKeyOfItsMode) {
     Start();
     const std::pair<GameMode, std::string> cases[] = {

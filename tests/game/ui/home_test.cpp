@@ -8,6 +8,8 @@
 #include "engine/ui/button.h"
 #include "game/core/controller.h"
 #include "game/core/level_manager.h"
+#include "game/core/master_control.h"
+#include "game/services/products.h"
 #include "game/ui/daily_gift/ui_daily_gift_panel.h"
 #include "game/ui/home/home.h"
 #include "game/ui/home/iq_pack_panel.h"
@@ -131,6 +133,15 @@ TEST_F(HomeTest, TheRemoveAdsButtonGoesOnceAdvertisingIsOff) {
     PrefInfo::SetAd(false);
     ReturnHome();
     EXPECT_FALSE(home().noAdsBtn->activeSelf());
+}
+
+TEST_F(HomeTest, BuyingRemoveAdsHidesTheOfferOfTheOpenHomeScreenAtOnce) {
+    StartMainScene();
+    ASSERT_TRUE(home().isActive());
+    ASSERT_TRUE(home().noAdsBtn->activeSelf());
+    pondra::MasterControl::Instance->OnPurchased(std::string(pondra::kRemoveAdsId));
+    Frames(1);
+    EXPECT_FALSE(home().noAdsBtn->activeSelf()) << "without going anywhere first";
 }
 
 // ----- The midnight countdown --------------------------------------------------------------

@@ -113,7 +113,6 @@ constexpr std::string_view kFixedKeys[] = {
     "Common/Mode2",
     "Common/Mode3",
     "Common/Mode4",
-    "/Heart/NotEnoughCoinText",
     "/Result/WinText1",
     "/Result/WinText2",
     "/Result/WinText3",

@@ -111,7 +111,6 @@ TEST_F(ResultTest, TheLevelAndItsCongratulationAreShown) {
     const auto* texts = pondra::LocalizationSource::Of(world());
     ASSERT_TRUE(texts && texts->Has("/EndGame/Level4")) << "level 4 has a line of its own";
     EXPECT_EQ(Shown(result().winText), texts->Lookup("/EndGame/Level4"));
-    EXPECT_EQ(Shown(result().coinText), "+30");
     EXPECT_TRUE(Visible(result().nextLevelBtn));
     EXPECT_TRUE(Visible(result().homeTopBtn));
     EXPECT_FALSE(pondra::GameController::Instance->canTap) << "the level behind is closed";
@@ -144,46 +143,81 @@ TEST_F(ResultTest, EachModeShowsTheLineOfItsOwnLevel) {
     }
 }
 
-/// Each way out of the win screen, and the coins it leaves the player with.
+/// Each way out of the win screen, and the coins it leaves the player with: the win pays
+/// through SkipEndGame alone, which the continue button calls before it goes on.
 struct WayOut {
     const char* name;
     void (*leave)(ResultPanel&);
+    int coins;
 };
 
 class WinCoinsTest : public ResultTest, public ::testing::WithParamInterface<WayOut> {};
 
-TEST_P(WinCoinsTest, TheCoinsOfAFirstWinArePaidOnceWhateverTheWayOut) {
+TEST_P(WinCoinsTest, TheCoinsOfAFirstWinArePaidOnlyThroughSkipEndGameAndOnce) {
     Start({{GameMode::VizirIrav, 2}, {GameMode::VizirIrav, 3}});
     Win(GameMode::VizirIrav, 2);
     EXPECT_EQ(PrefInfo::GetCoin(), 0) << "nothing is paid while the screen is open";
     GetParam().leave(result());
     GetParam().leave(result());
     Frames(2);
-    EXPECT_EQ(PrefInfo::GetCoin(), 30);
+    EXPECT_EQ(PrefInfo::GetCoin(), GetParam().coins);
     EXPECT_FALSE(IsOpen<ResultPanel>());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, WinCoinsTest,
-                         ::testing::Values(WayOut{"Next", [](ResultPanel& r) { r.Next(); }},
-                                           WayOut{"Retry", [](ResultPanel& r) { r.Retry(); }},
-                                           WayOut{"Home", [](ResultPanel& r) { r.ToHome(); }},
-                                           WayOut{"PlayNormal",
-                                                  [](ResultPanel& r) { r.PlayNormalMode(); }},
-                                           WayOut{"SkipEndGame",
-                                                  [](ResultPanel& r) {
-                                                      r.SkipEndGame();
-                                                      r.SkipEndGame();
-                                                      r.ToHome();
-                                                  }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ways, WinCoinsTest,
+    ::testing::Values(
+        WayOut{"NextButton",
+               [](ResultPanel& r) { r.nextLevelBtn->GetComponent<eng::Button>()->Press(); }, 30},
+        WayOut{"Retry", [](ResultPanel& r) { r.Retry(); }, 0},
+        WayOut{"Home", [](ResultPanel& r) { r.ToHome(); }, 0},
+        WayOut{"PlayNormal", [](ResultPanel& r) { r.PlayNormalMode(); }, 0},
+        WayOut{"SkipEndGame",
+               [](ResultPanel& r) {
+                   r.SkipEndGame();
+                   r.SkipEndGame();
+                   r.ToHome();
+               },
+               30}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ResultTest, AReplayedLevelPaysTwoCoins) {
+TEST_F(ResultTest, AReplayedLevelPaysTwoCoinsAndTheScreenShowsNoCoins) {
     PrefInfo::SetLevelStats(2, GameMode::VizirIrav, 3, true);
-    Start({{GameMode::VizirIrav, 2}});
+    Start({{GameMode::VizirIrav, 2}, {GameMode::VizirIrav, 3}});
     Win(GameMode::VizirIrav, 2);
-    EXPECT_EQ(Shown(result().coinText), "+2");
-    result().ToHome();
+    EXPECT_EQ(result().gameObject().transform().Find("Card/Coins"), nullptr);
+    EXPECT_EQ(result().gameObject().transform().Find("Card/DoubleCoin"), nullptr);
+    Press(result().nextLevelBtn);
+    Frames(1);
     EXPECT_EQ(PrefInfo::GetCoin(), 2);
+    EXPECT_EQ(game().currentLevel, 3);
+}
+
+// The second between a win and its screen belongs to the level: leaving it then stops the
+// presentation, and the recorded win still pays its coins, once.
+TEST_F(ResultTest, LeavingBeforeTheWinScreenOpensCancelsItAndPaysTheWinOnce) {
+    struct Case {
+        const char* name;
+        void (*leave)(pondra::GameController&);
+    };
+    Start({{GameMode::VizirIrav, 2}, {GameMode::VizirIrav, 3}});
+    int expected = 0;
+    for (const Case& c : {Case{"home", [](pondra::GameController& g) { g.Close(); }},
+                          Case{"retry", [](pondra::GameController& g) { g.Retry(); }},
+                          Case{"level menu", [](pondra::GameController& g) { g.ToLevelMenu(); }}}) {
+        SCOPED_TRACE(c.name);
+        Win(GameMode::VizirIrav, 2, false);
+        Frames(6);
+        ASSERT_TRUE(game().isShowingWin());
+        c.leave(game());
+        expected += expected == 0 ? 30 : 2;  // the first win, then replays
+        EXPECT_EQ(PrefInfo::GetCoin(), expected);
+        Seconds(2.0f);
+        ads->CloseInterstitial();
+        EXPECT_FALSE(IsOpen<ResultPanel>()) << "no win screen over what came next";
+        EXPECT_FALSE(game().isShowingWin());
+        EXPECT_EQ(PrefInfo::GetCoin(), expected) << "paid once";
+    }
 }
 
 TEST_F(ResultTest, PressingNextTwiceStartsTheNextLevelOnce) {
@@ -195,26 +229,6 @@ TEST_F(ResultTest, PressingNextTwiceStartsTheNextLevelOnce) {
     Frames(1);
     EXPECT_EQ(game().currentLevel, 3);
     EXPECT_EQ(game().playCount, played + 1);
-}
-
-TEST_F(ResultTest, TheDoubledRewardPaysTheExtraOnceAndOnlyForAWatchedVideo) {
-    Start({{GameMode::VizirIrav, 2}, {GameMode::VizirIrav, 3}});
-    Win(GameMode::VizirIrav, 2);
-    Press(result().doubleCoinBtn);
-    ASSERT_TRUE(AnswerVideo(false));
-    Frames(1);
-    EXPECT_EQ(PrefInfo::GetCoin(), 0) << "a video not watched to the end pays nothing";
-    EXPECT_TRUE(result().doubleCoinBtn->interactable);
-
-    Press(result().doubleCoinBtn);
-    ASSERT_TRUE(AnswerVideo(true));
-    Press(result().doubleCoinBtn);  // a second press after the reward asks for nothing
-    EXPECT_FALSE(AnswerVideo(true));
-    EXPECT_EQ(PrefInfo::GetCoin(), 60);
-    EXPECT_EQ(Shown(result().coinText), "+60");
-    EXPECT_FALSE(result().doubleCoinBtn->interactable);
-    result().Next();
-    EXPECT_EQ(PrefInfo::GetCoin(), 60) << "the base coins were paid with the double";
 }
 
 TEST_F(ResultTest, AFreeHintOnlyForAWatchedVideo) {
@@ -281,8 +295,6 @@ TEST_F(ResultTest, WithoutAdvertisingTheRemoveAdsOfferNeverShows) {
         result().SetUp(2, 0);
         EXPECT_FALSE(Visible(result().removeAdsBtn));
     }
-    EXPECT_FALSE(Visible(result().coinRow)) << "a win that pays nothing shows no coins";
-    EXPECT_FALSE(Visible(result().doubleCoinBtn));
 }
 
 TEST_F(ResultTest, TheTenthLevelOfTheLastIQPackEndsThePacks) {
@@ -336,7 +348,7 @@ TEST_F(ResultTest, TheBackKeyGoesHomeOnce) {
     BackKey();
     EXPECT_FALSE(IsOpen<ResultPanel>());
     EXPECT_TRUE(pondra::Home::Instance->isActive());
-    EXPECT_EQ(PrefInfo::GetCoin(), 30);
+    EXPECT_EQ(PrefInfo::GetCoin(), 0) << "only going on pays the win";
 }
 
 class ChallengeScreensTest : public ResultTest {};
@@ -365,7 +377,7 @@ TEST_F(ChallengeScreensTest, AMainLevelThatOpensAChallengeAnnouncesIt) {
     EXPECT_TRUE(Logged("NEWCHALLENGEPANEL_emoji_CONTINUE"));
 }
 
-TEST_F(ChallengeScreensTest, PlayNowStartsTheNewModeAndStillPaysTheWin) {
+TEST_F(ChallengeScreensTest, PlayNowStartsTheNewModeAndOnlyContinuePaysTheWin) {
     PrefInfo::SetTotalUnlockedLevel(15, GameMode::VizirIrav);
     Start({{GameMode::VizirIrav, 15}, {GameMode::emoji, 1}});
     Win(GameMode::VizirIrav, 15, false);
@@ -374,7 +386,7 @@ TEST_F(ChallengeScreensTest, PlayNowStartsTheNewModeAndStillPaysTheWin) {
     Frames(1);
     EXPECT_EQ(game().currentMode, GameMode::emoji);
     EXPECT_EQ(game().currentLevel, 1);
-    EXPECT_EQ(PrefInfo::GetCoin(), 30);
+    EXPECT_EQ(PrefInfo::GetCoin(), 0);
 }
 
 TEST_F(ChallengeScreensTest, InRandomPlayTheAnnouncementSaysRandomLevel) {
@@ -411,7 +423,7 @@ TEST_P(FinishChallengeTest, TheLastChallengeLevelLeadsBackToTheMainModeOrTheHear
         panel.PlayNormalLevel();
     Frames(1);
     EXPECT_FALSE(IsOpen<pondra::FinishChallengePanel>());
-    EXPECT_EQ(PrefInfo::GetCoin(), 30);
+    EXPECT_EQ(PrefInfo::GetCoin(), 0) << "the win pays through SkipEndGame only";
     if (GetParam().hearts > 0) {
         EXPECT_EQ(game().currentMode, GameMode::VizirIrav);
         EXPECT_EQ(game().currentLevel, 20);

@@ -28,8 +28,10 @@ bool IsOpen() {
 class SelectLevelTest : public gametest::GameWorld {
   protected:
     /// The main scene with `mainLevels` main-mode levels, `unlocked` of them open.
-    void Start(int mainLevels, int unlocked) {
+    /// `specialsOpen`: how far the special levels' own progress has come.
+    void Start(int mainLevels, int unlocked, int specialsOpen = 4) {
         PrefInfo::SetTotalUnlockedLevel(unlocked, GameMode::VizirIrav);
+        PrefInfo::SetTotalUnlockedLevel(specialsOpen, GameMode::Special);
         StartMainScene();
         pondra::LevelManager::Instance->totalLevels[0] = mainLevels;
     }
@@ -210,6 +212,42 @@ TEST_F(SelectLevelTest, MainProgressEarnsSpecialLevelsTenLevelsEach) {
     EXPECT_EQ(Shown(lock.messageText), "Complete 50 levels to unlock");
     EXPECT_EQ(Shown(lock.currentLevelText), "Level 40");
     EXPECT_EQ(lock.currentLevel, 40);
+}
+
+// A special level plays only when both hold: its own mode has reached it, and the main mode
+// has ten levels for each special level.
+TEST_F(SelectLevelTest, ASpecialLevelNeedsItsOwnProgressAndTheMainProgress) {
+    struct Case {
+        int specialsOpen;
+        int mainUnlocked;
+        int special;
+        bool plays;
+    };
+    content.Level(GameMode::Special, 3);
+    Start(275, 40, 1);
+    ads->autoAnswer = true;
+    ads->rewardEarned = true;
+    for (const Case c : {Case{3, 40, 3, true}, Case{2, 40, 3, false}, Case{5, 40, 5, false},
+                         Case{5, 29, 3, false}}) {
+        SCOPED_TRACE(::testing::Message() << "own " << c.specialsOpen << ", main " << c.mainUnlocked
+                                          << ", special " << c.special);
+        PrefInfo::SetTotalUnlockedLevel(c.specialsOpen, GameMode::Special);
+        PrefInfo::SetTotalUnlockedLevel(c.mainUnlocked, GameMode::VizirIrav);
+        select().SetUp(GameMode::Special);
+        LevelBtn& button = Button(c.special - 1);
+        EXPECT_EQ(button.isLock, c.specialsOpen < c.special);
+        const int played = game().playCount;
+        button.OnClick();
+        Seconds(3.0f);
+        EXPECT_EQ(IsOpen<pondra::LockPanel>(), !c.plays);
+        EXPECT_EQ(game().playCount, played + (c.plays ? 1 : 0));
+        if (c.plays) {
+            EXPECT_EQ(game().currentMode, GameMode::Special);
+        }
+        if (IsOpen<pondra::LockPanel>()) pondra::LockPanel::Instance->Close();
+        if (c.plays) game().Close();
+        Seconds(1.0f);
+    }
 }
 
 TEST_F(SelectLevelTest, TheLockPanelCanStartTheMainLevels) {
