@@ -22,6 +22,7 @@
 #include "game/services/game_services.h"
 #include "game/services/localization_source.h"
 #include "game/services/reporting_services.h"
+#include "game/ui/home/home.h"
 #include "game/ui/settings/first_run_language.h"
 #include "game/ui/settings/quit_panel.h"
 
@@ -70,11 +71,25 @@ class LevelJump final : public eng::Component {
     void Update() override {
         Controller* controller = Controller::Instance.get();
         if (!controller || !controller->isHomeReady()) return;
-        controller->PlayChallenge(level, mode, false);
+        // Asked for by name, a level that ships is played even when a gap in its mode's
+        // numbering keeps it out of the player's way through the levels.
         LevelJumpRecord* record = world().GetSystem<LevelJumpRecord>();
         GameController* game = GameController::Instance.get();
-        const LevelManager* levels = LevelManager::Instance.get();
-        if (record && levels && level > levels->GetTotalLevel(mode))
+        LevelManager* levels = LevelManager::Instance.get();
+        const eng::Resources* resources = world().GetSystem<eng::Resources>();
+        const bool pastTheEnd = levels && level > levels->GetTotalLevel(mode);
+        const bool ships =
+            resources && !resources->Locate(LevelManager::ResourcePath(level, mode)).empty();
+        if (pastTheEnd && ships) {
+            if (Home* home = Home::Instance.get()) {
+                home->isStarted = true;
+                home->Hide();
+            }
+            controller->PrepareLevel(level, mode, false);
+        } else {
+            controller->PlayChallenge(level, mode, false);
+        }
+        if (record && pastTheEnd && !ships)
             record->refused = "the game has " + std::to_string(levels->GetTotalLevel(mode)) +
                               " levels of " + std::string(ModeName(mode));
         else if (record && game && !game->lastLoadError.empty())

@@ -37,6 +37,11 @@ class CachedStore : public KeyValueStore {
     bool InBatch() const { return batchDepth_ > 0; }
 
     size_t KeyCount() const { return values_.size(); }
+    /// Every key and value in memory (a copy of the store into another one).
+    template <typename Fn>
+    void ForEachValue(Fn&& fn) const {
+        for (const auto& [key, value] : values_) fn(key, value);
+    }
 
   protected:
     // Called after memory has changed.
@@ -53,11 +58,6 @@ class CachedStore : public KeyValueStore {
     /// The value held for `key`, of whatever type; null when absent.
     const StoredValue* FindValue(std::string_view key) const;
     void ForgetAll() { values_.clear(); }
-
-    template <typename Fn>
-    void ForEachValue(Fn&& fn) const {
-        for (const auto& [key, value] : values_) fn(key, value);
-    }
 
   private:
     void Set(std::string_view key, StoredValue value);

@@ -25,7 +25,33 @@ int LevelManager::DefaultTotalLevel(GameMode mode) {
     return index >= 0 && index < kGameModeCount ? kTotalLevels[static_cast<size_t>(index)] : 0;
 }
 
+void LevelManager::CountShippedLevels() const {
+    counted_ = true;
+    if (!readTotalsFromContent) return;
+    const eng::Resources* resources = world().GetSystem<eng::Resources>();
+    if (!resources) return;
+    for (int index = 0; index < kGameModeCount; ++index) {
+        const auto mode = static_cast<GameMode>(index);
+        const int full = kTotalLevels[static_cast<size_t>(index)];
+        int shipped = 0;
+        while (shipped < full && !resources->Locate(ResourcePath(shipped + 1, mode)).empty())
+            ++shipped;
+        for (int later = shipped + 2; later <= full; ++later)
+            if (!resources->Locate(ResourcePath(later, mode)).empty()) {
+                eng::LogWarning(ModeName(mode), " level ", later, " ships but level ", shipped + 1,
+                                " does not: play ends at level ", shipped);
+                break;
+            }
+        if (static_cast<size_t>(index) < totalLevels.size())
+            totalLevels[static_cast<size_t>(index)] = shipped;
+    }
+    eng::LogInfo("levels shipped: ", totalLevels[0], " main, ", totalLevels[1], " emoji, ",
+                 totalLevels[2], " question, ", totalLevels[3], " IQ pack, ", totalLevels[4],
+                 " special");
+}
+
 int LevelManager::GetTotalLevel(int mode) const {
+    if (!counted_) CountShippedLevels();
     return mode >= 0 && static_cast<size_t>(mode) < totalLevels.size()
                ? totalLevels[static_cast<size_t>(mode)]
                : 0;

@@ -19,18 +19,22 @@ class LevelManager : public eng::Component {
   public:
     static inline eng::Ref<LevelManager> Instance;
 
-    /// Levels per mode, indexed by mode number.
+    /// Levels per mode of the full game, indexed by mode number.
     static constexpr std::array<int, kGameModeCount> kTotalLevels{275, 70, 70, 60, 60};
+    /// True: each mode's total is the number of its levels that ship (read once from the
+    /// content), so that play ends on the last real level. False: the totals are the full
+    /// game's, for a test world whose few templates stand for the whole game.
+    static inline bool readTotalsFromContent = true;
 
     /// The level object now loaded, or none.
     eng::Ref<LevelMap> selectedLevelMap;
     int currentLevel = 0;
     /// -1 until the first load.
     int currentMode = -1;
-    std::vector<int> totalLevels{kTotalLevels.begin(), kTotalLevels.end()};
+    mutable std::vector<int> totalLevels{kTotalLevels.begin(), kTotalLevels.end()};
     bool isInit = false;
 
-    /// The number of levels of `mode` (0 for a mode outside the table).
+    /// The number of levels of `mode` (0 for a mode outside the table or without levels).
     int GetTotalLevel(GameMode mode) const;
     int GetTotalLevel(int mode) const;
     /// The built-in count, for callers that run without a level manager.
@@ -54,6 +58,11 @@ class LevelManager : public eng::Component {
     void Start() override;
 
   private:
+    /// Levels 1, 2, ... of each mode up to the first missing template, at most the full
+    /// game's count; a template after a gap is not reachable in play, and the log says so.
+    void CountShippedLevels() const;
+
+    mutable bool counted_ = false;
     std::vector<eng::LoadError> lastErrors_;
     int loadCount_ = 0;
     eng::Ref<eng::GameObject> staging_;

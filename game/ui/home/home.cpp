@@ -40,6 +40,10 @@ int MainTotal() {
     return LevelManager::Instance ? LevelManager::Instance->GetTotalLevel(GameMode::VizirIrav)
                                   : LevelManager::DefaultTotalLevel(GameMode::VizirIrav);
 }
+int TotalOf(GameMode mode) {
+    return LevelManager::Instance ? LevelManager::Instance->GetTotalLevel(mode)
+                                  : LevelManager::DefaultTotalLevel(mode);
+}
 int UnlockedMain() {
     return PrefInfo::GetTotalUnlockedLevel(GameMode::VizirIrav);
 }
@@ -129,11 +133,14 @@ void Home::Show() {
     RefreshNoAds();
     RefreshCaption();
     if (specialBtn) {
-        if (IsTestBuild())
+        if (TotalOf(GameMode::Special) == 0)
+            specialBtn->SetActive(false);  // no door to a mode without a level
+        else if (IsTestBuild())
             specialBtn->SetActive(true);
         else if (PrefInfo::Store().GetInt("level_special", 1) == 1)
             specialBtn->SetActive(UnlockedMain() >= kSpecialDoorLevel);
     }
+    if (notiHome) notiHome->gameObject().SetActive(TotalOf(GameMode::iqPack) > 0);
     Active();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "game/core/controller.h"
 #include "game/core/game_controller.h"
+#include "game/core/level_manager.h"
 #include "game/core/pref_info.h"
 #include "game/core/sounds.h"
 #include "game/services/localization_source.h"
@@ -63,8 +64,17 @@ int IQPackButton::LevelsDone() const {
     return done;
 }
 
+bool IQPackButton::HasLevels() const {
+    const int first = idPack * kLevelsPerPack + 1;
+    const int total = LevelManager::Instance
+                          ? LevelManager::Instance->GetTotalLevel(GameMode::iqPack)
+                          : LevelManager::DefaultTotalLevel(GameMode::iqPack);
+    return idPack >= 0 && first <= total;
+}
+
 void IQPackButton::SetUp() {
-    if (idPack == -1) {
+    // A pack whose levels do not ship yet is shown as coming, like the last button.
+    if (!HasLevels()) {
         SetLabel(unlockText, TextOf(world(), "/Common/ComingSoonText"));
         if (mainImg && lockPackImg) mainImg->SetSprite(lockPackImg);
         return;
@@ -106,7 +116,7 @@ void IQPackButton::ShowMessage(const std::string& key, const std::string& suffix
 }
 
 void IQPackButton::OnClickBtn() {
-    if (idPack == -1) {
+    if (!HasLevels()) {
         ShowMessage("/Common/AvailableNextUpdateText");
         return;
     }

@@ -41,6 +41,8 @@ class IQPackButton : public eng::Component {
     eng::Color stepTodoColor{1.0f, 1.0f, 1.0f, 0.35f};
 
     void SetUp();
+    /// False for the coming-soon button and for a pack whose first level does not ship.
+    bool HasLevels() const;
     void OnClickBtn();
     bool isUnlocked() const;
     /// Levels of this pack won at least once.

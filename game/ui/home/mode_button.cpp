@@ -75,6 +75,8 @@ void ModeButton::ShowLook(bool locked) {
 
 void ModeButton::Refresh() {
     if (mode == GameMode::Special) return;
+    // No door to a mode without a level.
+    gameObject().SetActive(TotalOf(mode) > 0);
     const int open = std::min(Controller::MaxLevel(mode), TotalOf(mode));
     ShowLook(isLocked());
     const int done = std::max(0, PrefInfo::GetTotalUnlockedLevel(mode) - 1);

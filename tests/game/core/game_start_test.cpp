@@ -9,6 +9,7 @@
 #include "game/core/pref_info.h"
 #include "game/ui/home/home.h"
 #include "game/ui/settings/quit_panel.h"
+#include "game/core/level_manager.h"
 #include "tests/game/core/game_test_world.h"
 
 namespace {
@@ -43,6 +44,8 @@ TEST(LevelArgument, NamesAModeAndALevelWithinIt) {
 class GameStartTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // Level 2 alone stands for the whole game.
+        pondra::LevelManager::readTotalsFromContent = false;
         for (const char* file : {"scenes/Loader.json", "i18n/en.json"})
             content.CopyFromCheckout(file);
         content.CopyMainSceneFromCheckout();
@@ -55,7 +58,10 @@ class GameStartTest : public ::testing::Test {
         host = eng::Host::Create(options, error);
         ASSERT_TRUE(host) << error;
     }
-    void TearDown() override { host.reset(); }
+    void TearDown() override {
+        host.reset();
+        pondra::LevelManager::readTotalsFromContent = true;
+    }
     /// Frames until `done` or `seconds` of play.
     bool RunUntil(const std::function<bool()>& done, float seconds) {
         host->RunHeadless(static_cast<int>(seconds * 60), done);

@@ -22,6 +22,7 @@
 #include "engine/store/memory_store.h"
 #include "game/core/controller.h"
 #include "game/core/game_controller.h"
+#include "game/core/level_manager.h"
 #include "game/core/pref_info.h"
 #include "game/game_start.h"
 #include "game/services/analytics.h"
@@ -102,6 +103,8 @@ class TempContent {
 class GameWorld : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The few templates a test writes stand for the whole game.
+        pondra::LevelManager::readTotalsFromContent = false;
         pondra::RegisterGameComponents();
         CaptureEvents();
         pondra::PrefInfo::Bind(&store,
@@ -110,6 +113,7 @@ class GameWorld : public ::testing::Test {
     }
     void TearDown() override {
         host_.reset();
+        pondra::LevelManager::readTotalsFromContent = true;
         pondra::PrefInfo::Bind(nullptr, nullptr);
         pondra::Analytics::SetSink({});
     }
