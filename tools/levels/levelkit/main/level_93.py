@@ -9,7 +9,7 @@ QUESTION = tr({
     "es": "Saca la pelota del tubo",
     "gm": "Hol den Ball aus dem Rohr",
     "ita": "Tira fuori la pallina dal tubo",
-    "jp": "パイプからボールを取り出そう",
+    "jp": "パイプのボールを出そう",
     "kr": "관 속에서 공을 꺼내 보세요",
     "ru": "Достань мячик из трубы",
     "fr": "Sors la balle du tuyau",
@@ -48,11 +48,11 @@ WIN_LINE = tr({
     "in": "बिना उँगली लगाए, तैरकर ऊपर आ गई!",
 })
 
-TABLE_TOP = -2.7
+TABLE_TOP = -2.9
 PIPE_X = 0.55
 PIPE_INNER = 0.78  # wide enough for the ball, far too narrow for a hand
 PIPE_WALL = 0.14
-PIPE_TOP = 0.7
+PIPE_TOP = 0.2
 PIPE_HEIGHT = PIPE_TOP - TABLE_TOP
 BALL_R = 0.3
 BUCKET_AT = (-1.75, TABLE_TOP + 0.65)
