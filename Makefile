@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 
-.PHONY: deps configure build run test asan bench validate sounds content clean format web web-test
+.PHONY: deps configure build run test asan bench validate sounds content clean format web web-test fuzz
 
 deps:
 	@scripts/install-deps.sh
@@ -39,6 +39,13 @@ sounds: configure
 
 content:
 	@python3 tools/content.py
+
+# Each libFuzzer target of tests/fuzz for FUZZ_SECONDS (60 by default), built with clang in
+# build-fuzz/: make fuzz FUZZ_SECONDS=600, or scripts/fuzz.sh replay for one target.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@scripts/install-deps.sh --fuzz
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(JOBS) scripts/fuzz.sh
 
 # The game in the browser: build-web/ is the page (index.html, pondra.js/.wasm/.data).
 web:

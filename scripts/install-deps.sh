@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Pondra builds and runs with, and any named as arguments, only
-# those missing.
+# those missing. --fuzz adds clang, whose libFuzzer and sanitizers the fuzz targets need
+# (make fuzz; CI asks for it, a player's machine never needs it).
 set -euo pipefail
+
+extra=()
+for a in "$@"; do
+  if [ "$a" = "--fuzz" ]; then extra+=(clang); else extra+=("$a"); fi
+done
+set -- ${extra[@]+"${extra[@]}"}
 
 packages=(
   build-essential cmake pkg-config python3
