@@ -44,6 +44,7 @@ foreach(sub core ui mechanics modes presentation services levels)
   pondra_tests(test_game_${sub} tests/game/${sub} pondra_game)
 endforeach()
 pondra_bench(bench_game pondra_game)
+pondra_bench(bench_frame pondra_game)
 
 # A header of the screens is not found with the include rules of the libraries that must
 # not use them. Each probe first includes a header the library may use, which must be

@@ -190,6 +190,17 @@ void RenderBackend::DrawRect(float x, float y, float width, float height, const 
     DrawQuad(PixelRectAffine(x, y, width, height), texture, uv, tint);
 }
 
+bool RenderBackend::RectangularCopySize(const Affine2& m, int& width, int& height) {
+    // The same tests DrawQuad makes before SDL_RenderCopyF.
+    Vec2 ex{m.a, m.b}, ey{m.c, m.d};
+    const bool axisAligned = Near(m.b, 0.0f) && Near(m.c, 0.0f);
+    const bool rectangular = std::fabs(Vec2::Dot(ex, ey)) <= 1e-3f * ex.Length() * ey.Length();
+    if (!axisAligned || !rectangular || Vec2::Cross(ex, ey) < 0.0f || !(m.a > 0.0f)) return false;
+    width = static_cast<int>(ex.Length());
+    height = static_cast<int>(ey.Length());
+    return true;
+}
+
 void RenderBackend::DrawQuad(const Affine2& m, const Texture* texture, UvRect uv, Color tint) {
     if (tint.a <= 0.0f) return;
     SDL_Texture* handle = texture ? texture->handle() : nullptr;
@@ -200,9 +211,14 @@ void RenderBackend::DrawQuad(const Affine2& m, const Texture* texture, UvRect uv
     if (!handle && axisAligned) {
         SDL_FRect rect{std::min(m.tx, m.tx + m.a), std::min(m.ty, m.ty + m.d), std::fabs(m.a),
                        std::fabs(m.d)};
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(renderer_, &rect);
         ++drawCalls_;
+        if (c.a < 255 && BlendFillOnTarget(rect, c)) return;
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        // An opaque fill blends to its own colour: the plain fill gives the same pixels and
+        // is many times faster in software.
+        if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRectF(renderer_, &rect);
+        if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return;
     }
 
@@ -245,6 +261,35 @@ void RenderBackend::DrawQuad(const Affine2& m, const Texture* texture, UvRect uv
     }
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     DrawTriangles(texture, v, indices);
+}
+
+bool RenderBackend::BlendFillOnTarget(const SDL_FRect& rect, SDL_Color c) {
+    // Only whole-pixel rectangles, where no rounding rule can pick other pixels than SDL's.
+    auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-4f; };
+    if (!target_ || !whole(rect.x) || !whole(rect.y) || !whole(rect.w) || !whole(rect.h))
+        return false;
+    const PixelRect clip = CurrentClip();
+    int x0 = std::max(static_cast<int>(std::lround(rect.x)), std::max(clip.x, 0));
+    int y0 = std::max(static_cast<int>(std::lround(rect.y)), std::max(clip.y, 0));
+    int x1 = std::min(static_cast<int>(std::lround(rect.x + rect.w)),
+                      std::min(clip.x + clip.width, target_->w));
+    int y1 = std::min(static_cast<int>(std::lround(rect.y + rect.h)),
+                      std::min(clip.y + clip.height, target_->h));
+    if (x1 <= x0 || y1 <= y0) return true;
+    SDL_RenderFlush(renderer_);  // what SDL still holds must land first
+    // SDL's blend of a flat colour, channel by channel: src × a / 255 + dst × (255 − a) / 255,
+    // with x / 255 computed exactly as (x × 0x8081) >> 23 for x < 65536.
+    const uint32_t a = c.a, inva = 255u - a;
+    const uint32_t add[4] = {c.b * a / 255u, c.g * a / 255u, c.r * a / 255u, a};
+    auto* base = static_cast<uint8_t*>(target_->pixels);
+    for (int y = y0; y < y1; ++y) {
+        uint8_t* p = base + static_cast<size_t>(y) * static_cast<size_t>(target_->pitch) +
+                     static_cast<size_t>(x0) * 4;
+        const int n = (x1 - x0) * 4;
+        for (int i = 0; i < n; ++i)
+            p[i] = static_cast<uint8_t>(((p[i] * inva * 0x8081u) >> 23) + add[i & 3]);
+    }
+    return true;
 }
 
 void RenderBackend::DrawTriangles(const Texture* texture, std::span<const RenderVertex> vertices,

@@ -16,6 +16,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
 struct SDL_Surface;
+struct SDL_FRect;
+struct SDL_Color;
 
 namespace eng {
 
@@ -105,6 +107,10 @@ class RenderBackend {
     /// An axis-aligned quad over a pixel rectangle (x, y top-left, width, height).
     void DrawRect(float x, float y, float width, float height, const Texture* texture, UvRect uv,
                   Color tint);
+    /// The pixel size SDL copies a textured quad to when it lands as a plain, upright
+    /// rectangle (SDL truncates float sizes); false for quads drawn rotated, mirrored or as
+    /// triangles.
+    static bool RectangularCopySize(const Affine2& unitToScreen, int& width, int& height);
     /// Indexed triangles with per-vertex colour; a null texture draws them flat. Indices
     /// outside the vertex list are refused (nothing drawn, logged once).
     void DrawTriangles(const Texture* texture, std::span<const RenderVertex> vertices,
@@ -128,6 +134,9 @@ class RenderBackend {
   private:
     RenderBackend();
     void ApplyClip();
+    /// A translucent flat rectangle blended straight into our own software surface, with
+    /// SDL's arithmetic; false when the rectangle is not one this can do (SDL draws it).
+    bool BlendFillOnTarget(const SDL_FRect& rect, SDL_Color color);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;  // offscreen only

@@ -81,8 +81,11 @@ void RenderSystem::OnFrameBegin(World&) {
 
 void RenderSystem::RenderFrame() {
     lastDrawnRenderers_ = 0;
-    backend_->Clear(Color::Black());
-    for (Camera* camera : CollectCameras()) {
+    const std::vector<Camera*> cameras = CollectCameras();
+    // The first camera's own clear covers the screen: clearing to black before it is waste.
+    if (cameras.empty() || cameras.front()->clearFlags != CameraClearFlags::SolidColor)
+        backend_->Clear(Color::Black());
+    for (Camera* camera : cameras) {
         if (camera->clearFlags == CameraClearFlags::SolidColor)
             backend_->Clear(camera->backgroundColor);
         RenderContext context{*backend_, world_, *camera, camera->WorldToScreenMatrix(),

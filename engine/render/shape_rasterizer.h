@@ -8,6 +8,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/math.h"
 #include "engine/render/pixel_image.h"
+#include "engine/render/render_backend.h"
 
 namespace eng {
 
@@ -41,6 +42,14 @@ struct RasterizedShape {
 
 /// Draws the shape with one pixel of transparent margin around it so its edge stays smooth.
 RasterizedShape RasterizeShape(const ShapeDesc& shape);
+/// The size of RasterizeShape's picture and its pivot, without drawing it; false for a shape
+/// without area.
+bool ShapePictureLayout(const ShapeDesc& shape, int& width, int& height, Vec2& pivot);
+/// Part of the shape as shown on screen: RasterizeShape's picture stretched over `picture`
+/// (screen pixels), drawn directly at that size for the screen pixels of `window` only. A
+/// shape shown far larger than its picture (a background) is drawn sharp this way, and
+/// without keeping what lies off screen.
+PixelImage RasterizeShapeWindow(const ShapeDesc& shape, Rect picture, PixelRect window);
 
 }  // namespace eng
 

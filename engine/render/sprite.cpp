@@ -84,6 +84,8 @@ std::shared_ptr<Sprite> Sprite::FromPixels(PixelImage image, float pixelsPerUnit
         sprite->error_ = "empty picture";
         sprite->pixels_ = PixelImage::Filled(kPlaceholderSide, kPlaceholderSide, kPlaceholder);
     }
+    sprite->width_ = sprite->pixels_.width;
+    sprite->height_ = sprite->pixels_.height;
     return sprite;
 }
 
@@ -99,13 +101,11 @@ void Sprite::Make() const {
             pixels_ = PixelImage::Load(path, &error_);
             break;
         }
-        case SpriteSource::Shape: {
-            RasterizedShape shape = RasterizeShape(shape_);
-            pixels_ = std::move(shape.image);
-            pivot_ = shape.pivot;
-            if (pixels_.empty()) error_ = "shape has no area";
+        case SpriteSource::Shape:
+            // Only the layout: the pixels are drawn when something asks for them.
+            if (ShapePictureLayout(shape_, width_, height_, pivot_)) return;
+            error_ = "shape has no area";
             break;
-        }
         case SpriteSource::Pixels:
             break;
     }
@@ -115,11 +115,24 @@ void Sprite::Make() const {
         pixels_ = PixelImage::Filled(kPlaceholderSide, kPlaceholderSide, kPlaceholder);
         pivot_ = {0.5f, 0.5f};
     }
+    width_ = pixels_.width;
+    height_ = pixels_.height;
 }
 
 const PixelImage& Sprite::pixels() const {
     Make();
+    if (pixels_.empty() && source_ == SpriteSource::Shape) pixels_ = RasterizeShape(shape_).image;
     return pixels_;
+}
+
+int Sprite::pixelWidth() const {
+    Make();
+    return width_;
+}
+
+int Sprite::pixelHeight() const {
+    Make();
+    return height_;
 }
 
 bool Sprite::ok() const {
@@ -138,11 +151,11 @@ Vec2 Sprite::pivot() const {
 }
 
 Vec2 Sprite::size() const {
-    const PixelImage& p = pixels();
+    Make();
     // A stand-in keeps the size the author asked for when it is known.
     if (!error_.empty() && source_ == SpriteSource::Shape) return shape_.size;
-    return {static_cast<float>(p.width) / pixelsPerUnit_,
-            static_cast<float>(p.height) / pixelsPerUnit_};
+    return {static_cast<float>(width_) / pixelsPerUnit_,
+            static_cast<float>(height_) / pixelsPerUnit_};
 }
 
 Rect Sprite::LocalRect() const {
@@ -156,6 +169,8 @@ const Texture* Sprite::GetTexture(RenderBackend& backend) const {
         texture_ = backend.CreateTexture(pixels());
         textureOwner_ = &backend;
         changed_ = {};
+        // The texture holds the shape now; a copy in memory beside it would only cost.
+        if (source_ == SpriteSource::Shape && error_.empty()) pixels_ = PixelImage();
     } else if (changed_.width > 0 && changed_.height > 0) {
         backend.UpdateTexture(*texture_, pixels_, changed_);
         changed_ = {};

@@ -37,14 +37,15 @@ class Sprite {
     /// The vector shape it was drawn from, for Shape sprites; null for pictures.
     const ShapeDesc* shape() const { return source_ == SpriteSource::Shape ? &shape_ : nullptr; }
 
-    /// The picture (made on first call). A failed one is a magenta stand-in.
+    /// The picture (made on first call). A failed one is a magenta stand-in. A shape's
+    /// picture is let go once it is uploaded (it is drawn again when asked for).
     const PixelImage& pixels() const;
     /// False when the picture could not be made; error() says why.
     bool ok() const;
     const std::string& error() const;
     /// Picture size in pixels and in world units.
-    int pixelWidth() const { return pixels().width; }
-    int pixelHeight() const { return pixels().height; }
+    int pixelWidth() const;
+    int pixelHeight() const;
     Vec2 size() const;
     /// The point the sprite is placed by, 0..1 from the bottom-left of the picture.
     Vec2 pivot() const;
@@ -71,6 +72,8 @@ class Sprite {
     float pixelsPerUnit_ = kDefaultPixelsPerUnit;
     ShapeDesc shape_;
     mutable bool made_ = false;
+    mutable int width_ = 0;  // the picture's size, known without its pixels for shapes
+    mutable int height_ = 0;
     mutable PixelImage pixels_;
     mutable Vec2 pivot_{0.5f, 0.5f};
     mutable std::string error_;

@@ -2,6 +2,7 @@
 #include "engine/render/sprite_renderer.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 
 namespace eng {
 
@@ -49,17 +50,19 @@ bool SpriteRenderer::GetWorldBounds(Rect& bounds) const {
 
 void SpriteRenderer::Draw(RenderContext& context) {
     if (!sprite || color.a <= 0.0f) return;
-    const Texture* texture = sprite->GetTexture(context.backend);
-    if (!texture) return;
     Rect rect = LocalRect();
     Affine2 placement = transform().localToWorld() *
                         Affine2{flipX ? -1.0f : 1.0f, 0, 0, flipY ? -1.0f : 1.0f, 0, 0};
 
     if (fillMethod == FillMethod::None || fillAmount >= 1.0f) {
-        context.backend.DrawQuad(context.QuadToScreen(placement, rect), texture, UvRect::Full(),
-                                 color);
+        Affine2 quad = context.QuadToScreen(placement, rect);
+        const Texture* texture =
+            displayTexture_.Get(context.backend, *sprite, quad, world().time().frameCount);
+        if (texture) context.backend.DrawQuad(quad, texture, UvRect::Full(), color);
         return;
     }
+    const Texture* texture = sprite->GetTexture(context.backend);
+    if (!texture) return;
     fillScratch_.clear();
     BuildFillTriangles({fillMethod, fillOrigin, fillAmount, fillClockwise}, fillScratch_);
     if (fillScratch_.empty()) return;

@@ -4,6 +4,7 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/core/services.h"
+#include "engine/render/display_size_texture.h"
 #include "engine/render/fill_geometry.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -42,6 +43,7 @@ class SpriteRenderer : public Renderer, public IColorTarget, public IFillTarget 
 
   private:
     std::vector<Vec2> fillScratch_;
+    DisplaySizeTexture displayTexture_;
     std::vector<RenderVertex> vertexScratch_;
     std::vector<int> indexScratch_;
 };

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/core/world.h"
+
 namespace eng {
 
 void Image::Reflect(TypeBuilder<Image>& t) {
@@ -52,7 +54,9 @@ void Image::DrawGraphic(UiDrawContext& context, const Affine2& localToScreen, fl
     Color tint = DrawColor(groupAlpha);
     if (tint.a <= 0.0f) return;
     const SpritePtr& s = activeSprite();
-    const Texture* texture = s ? s->GetTexture(context.backend) : nullptr;
+    // Simple images take their texture for the size they are shown at, below.
+    const Texture* texture =
+        s && type != ImageType::Simple ? s->GetTexture(context.backend) : nullptr;
     switch (type) {
         case ImageType::Sliced:
             if (texture) {
@@ -68,7 +72,10 @@ void Image::DrawGraphic(UiDrawContext& context, const Affine2& localToScreen, fl
     }
     Rect r = DrawnRect();
     if (r.width <= 0.0f || r.height <= 0.0f) return;
-    context.backend.DrawQuad(QuadOverRect(localToScreen, r), texture, UvRect::Full(), tint);
+    Affine2 quad = QuadOverRect(localToScreen, r);
+    if (s && type == ImageType::Simple)
+        texture = displayTexture_.Get(context.backend, *s, quad, world().time().frameCount);
+    context.backend.DrawQuad(quad, texture, UvRect::Full(), tint);
 }
 
 void Image::DrawSliced(UiDrawContext& context, const Affine2& localToScreen, const Texture* texture,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/enum_names.h"
+#include "engine/render/display_size_texture.h"
 #include "engine/render/fill_geometry.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
@@ -55,6 +56,7 @@ class Image : public Graphic, public IFillTarget {
 
     SpritePtr overrideSprite_;
     std::vector<Vec2> fillScratch_;
+    DisplaySizeTexture displayTexture_;
     std::vector<RenderVertex> vertices_;
     std::vector<int> indices_;
 };
