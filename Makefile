@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 
-.PHONY: deps configure build run test asan bench validate sounds content clean format web web-test fuzz
+.PHONY: deps configure build run test asan soak bench validate sounds content clean format web web-test fuzz
 
 deps:
 	@scripts/install-deps.sh
@@ -23,6 +23,14 @@ asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# The monkey soak under the sanitizers: random input on every level and the screens it reaches
+# (SOAK_FRAMES a level; a long run: make soak SOAK_FRAMES=11000).
+SOAK_FRAMES ?= 2000
+soak: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS) --target pondra-cli
+	SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build-asan/pondra-cli soak --frames $(SOAK_FRAMES)
 
 debug: deps
 	@cmake --preset debug >/dev/null

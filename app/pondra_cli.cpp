@@ -22,6 +22,7 @@
 #include "game/level_runner_soundness.h"
 #include "game/levels/level_catalogue.h"
 #include "game/levels/solution_checks.h"
+#include "game/soak_run.h"
 
 namespace {
 
@@ -302,6 +303,89 @@ struct Command {
     int (*run)(const Options&);
 };
 
+/// Random input over every level (or one mode's) and the screens it reaches; exit 1 on any
+/// problem. A crash or sanitizer report ends the run after the line naming its level.
+int Soak(const Options& options) {
+    std::string modeName = "all";
+    int frames = 3000;
+    uint64_t seed = 1;
+    std::string dir;
+    auto usage = [] {
+        std::cerr << "usage: pondra-cli soak [--levels <mode>|all] [--frames <n>] [--seed <s>] "
+                     "[<content dir>]\n";
+        return 2;
+    };
+    for (size_t i = 0; i < options.args.size(); ++i) {
+        const std::string& a = options.args[i];
+        const bool hasValue = i + 1 < options.args.size();
+        if (a == "--levels" && hasValue) {
+            modeName = options.args[++i];
+        } else if (a == "--frames" && hasValue) {
+            frames = std::atoi(options.args[++i].c_str());
+            if (frames <= 0) return usage();
+        } else if (a == "--seed" && hasValue) {
+            seed = std::strtoull(options.args[++i].c_str(), nullptr, 10);
+        } else if (dir.empty() && !a.starts_with("--")) {
+            dir = a;
+        } else {
+            return usage();
+        }
+    }
+    pondra::GameMode only = pondra::GameMode::VizirIrav;
+    if (modeName != "all" && !pondra::ModeFromName(modeName, only)) {
+        std::cerr << "pondra-cli: unknown mode \"" << modeName
+                  << "\" (all, VizirIrav, emoji, question, iqPack or Special)\n";
+        return 2;
+    }
+    eng::ContentSearch search;
+    search.flag = dir;
+    search.executable = options.executable;
+    search.sourceDir = PONDRA_SOURCE_DIR;
+    std::filesystem::path root = eng::FindContentRoot(search);
+    if (root.empty() || !std::filesystem::is_directory(root / "levels")) {
+        std::cerr << "pondra-cli: no content folder with levels found\n";
+        return 2;
+    }
+    std::vector<std::pair<std::string, int>> levels;
+    for (const auto& modeDir : std::filesystem::directory_iterator(root / "levels")) {
+        const std::string folder = modeDir.path().filename().string();
+        if (!modeDir.is_directory() || (modeName != "all" && folder != modeName)) continue;
+        for (const auto& file : std::filesystem::directory_iterator(modeDir.path())) {
+            std::string stem = file.path().stem().string();
+            if (file.path().extension() != ".json" || !stem.starts_with("Level ")) continue;
+            levels.emplace_back(folder, std::atoi(stem.c_str() + 6));
+        }
+    }
+    std::sort(levels.begin(), levels.end());
+    long long total = 0;
+    int dirty = 0;
+    for (const auto& [folder, n] : levels) {
+        pondra::SoakOptions soak;
+        if (!pondra::ModeFromName(folder, soak.mode)) continue;
+        soak.level = n;
+        soak.frames = frames;
+        soak.seed = seed + static_cast<uint64_t>(n);
+        soak.contentRoot = root;
+        const std::string name = folder + "/" + std::to_string(n);
+        std::cerr << "soak " << name << std::endl;  // a crash is then known by its level
+        const pondra::SoakResult result = pondra::RunSoak(soak);
+        total += result.frames;
+        const std::string figures = "  " + std::to_string(result.frames) + " frames, " +
+                                    std::to_string(result.levelsPlayed) + " levels set up, " +
+                                    std::to_string(result.wins) + " won\n";
+        if (result.clean()) {
+            std::cout << "CLEAN " << name << figures;
+            continue;
+        }
+        ++dirty;
+        std::cout << "PROBLEM " << name << figures;
+        for (const std::string& p : result.problems) std::cout << "  " << p << "\n";
+    }
+    std::cout << levels.size() << " levels, " << total << " frames, " << dirty
+              << " with problems\n";
+    return dirty == 0 && !levels.empty() ? 0 : 1;
+}
+
 constexpr Command kCommands[] = {
     {"validate",
      "validate [<dir>]   check every template, text and replay under the content folder", Validate},
@@ -326,6 +410,11 @@ constexpr Command kCommands[] = {
      "name-replay <mode>/<n> <recorded.replay> <named.replay>   rewrite a recording with the "
      "names of the objects its presses land on",
      NameReplayCommand},
+    {"soak",
+     "soak [--levels <mode>|all] [--frames <n>] [--seed <s>]   random taps, drags, swipes, "
+     "pinches, shakes, back keys, pauses and language switches on every level and the screens "
+     "they reach; reports logged errors and a game where nothing takes input for 10 s",
+     Soak},
 };
 
 int Usage() {
