@@ -45,7 +45,11 @@ void CheckPointInf::OnTriggerExit2D(eng::Collider2D& other) {
     if (!piece || dObj.get() != piece) return;
     dObj.Reset();
     isFilled = false;
-    piece->SetToPoint({piece->startPoint.x, piece->startPoint.y});
+    // Slots side by side: the next slot's enter may come before this exit, and it has
+    // already claimed the piece. Home only when the piece is still bound for this slot.
+    const eng::Vec3 at = transform().position();
+    if (piece->toPoint.x == at.x && piece->toPoint.y == at.y)
+        piece->SetToPoint({piece->startPoint.x, piece->startPoint.y});
 }
 
 }  // namespace pondra

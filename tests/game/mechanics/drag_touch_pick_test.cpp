@@ -73,6 +73,29 @@ TEST_F(DragSlotsTest, PickingAnotherPieceSendsTheLastOneHome) {
     EXPECT_NEAR(eng::Vec2::Distance(XY(first->gameObject()), {-1, -2}), 0.0f, 1e-4f);
 }
 
+TEST_F(DragSlotsTest, APieceMovedStraightIntoTheNextSlotLandsThere) {
+    pondra::DragableInf* egg = Tile("Egg", {0, -2}, 1);
+    // Side by side: the piece enters the right slot before it leaves the left one.
+    pondra::CheckPointInf* left = Slot("Left", {-0.5f, 2}, 1);
+    pondra::CheckPointInf* right = Slot("Right", {0.5f, 2}, 2);
+    slots->endDragAction.AddListener([&] {
+        if (egg->toPoint.x != egg->startPoint.x || egg->toPoint.y != egg->startPoint.y)
+            egg->MoveToPoint(0.2f);
+        else
+            egg->MoveToStart(0.2f);
+    });
+    Frames(1);
+    Drag({0, -2}, {-0.5f, 2});
+    Seconds(0.3f);
+    ASSERT_EQ(left->dObj.get(), egg);
+    Drag({-0.5f, 2}, {0.5f, 2});
+    Seconds(0.3f);
+    EXPECT_EQ(right->dObj.get(), egg);
+    EXPECT_FALSE(left->isFilled);
+    EXPECT_NEAR(eng::Vec2::Distance(XY(egg->gameObject()), {0.5f, 2}), 0.0f, 1e-3f)
+        << "the piece went back to its start";
+}
+
 TEST_F(DragSlotsTest, JudgesOnceEverySlotIsFilled) {
     pondra::DragableInf* ant = Tile("Ant", {-1, -3}, 1);
     pondra::DragableInf* cow = Tile("Cow", {1, -3}, 2);
