@@ -58,6 +58,72 @@ bool SomethingTakesInput() {
     return home && home->isActive();
 }
 
+/// One start of the game on the level and up to `frames` frames of random input; false when
+/// the run cannot go on (a problem was reported). `played` counts the frames of input.
+template <typename Problem>
+bool SoakOnce(const SoakOptions& options, uint64_t seed, int frames, int& played,
+              SoakResult& result, Problem& problem) {
+    eng::HostOptions hostOptions;
+    hostOptions.offscreen = true;
+    hostOptions.audio = false;
+    hostOptions.seed = seed;
+    hostOptions.contentRoot = options.contentRoot;
+    hostOptions.offscreenWidth = options.width;
+    hostOptions.offscreenHeight = options.height;
+    std::string error;
+    std::unique_ptr<eng::Host> host = eng::Host::Create(hostOptions, error);
+    if (!host) {
+        problem("cannot start the engine: " + error);
+        return false;
+    }
+    GameStartOptions start;
+    start.memoryStore = true;
+    start.desktopServices = false;
+    start.level = std::string(ModeName(options.mode)) + "/" + std::to_string(options.level);
+    if (!StartGame(*host, start, error)) {
+        problem("cannot start the game: " + error);
+        return false;
+    }
+    // Our own advertisements, so the back key also meets a full-screen one.
+    GameServices services = GameServices::Offline();
+    services.ads = std::make_shared<LocalAdProvider>();
+    GameServices::Install(host->world(), std::move(services));
+
+    host->RunHeadless(kStartFrames, [&] {
+        GameController* game = GameController::Instance.get();
+        return game && game->canTap && game->currentLevelMap() &&
+               game->currentLevel == options.level && game->currentMode == options.mode;
+    });
+    if (!GameController::Instance || !GameController::Instance->canTap) {
+        problem("the level never took input after start-up");
+        return false;
+    }
+
+    host->input().Play(MonkeyInput(seed, frames, options.width, options.height));
+    played = 0;
+    int quiet = 0;
+    size_t language = 0;
+    host->RunHeadless(frames, [&] {
+        ++played;
+        if (played % kLanguageEvery == 0)
+            if (LocalizationSource* texts = LocalizationSource::Of(host->world()))
+                texts->SetLanguage(kLanguages[language++ % kLanguages.size()]);
+        quiet = SomethingTakesInput() ? 0 : quiet + 1;
+        if (quiet == kStuckFrames)
+            problem("frame " + std::to_string(played - kStuckFrames) +
+                    ": nothing took input for 10 s");
+        return !GameController::Instance;
+    });
+    const GameController* game = GameController::Instance.get();
+    if (!game) {
+        problem("the game controller went away");
+        return false;
+    }
+    result.levelsPlayed += game->playCount;
+    result.wins += game->winCount;
+    return true;
+}
+
 }  // namespace
 
 eng::Replay MonkeyInput(uint64_t seed, int frames, int width, int height) {
@@ -131,25 +197,13 @@ SoakResult RunSoak(const SoakOptions& options) {
         // One line a problem, and no flood: the first few of a run say what broke.
         if (result.problems.size() < 20) result.problems.push_back(std::move(text));
     };
-    RegisterGameComponents();
-    eng::HostOptions hostOptions;
-    hostOptions.offscreen = true;
-    hostOptions.audio = false;
-    hostOptions.seed = options.seed;
-    hostOptions.contentRoot = options.contentRoot;
-    hostOptions.offscreenWidth = options.width;
-    hostOptions.offscreenHeight = options.height;
-    std::string error;
-    std::unique_ptr<eng::Host> host = eng::Host::Create(hostOptions, error);
-    if (!host) {
-        problem("cannot start the engine: " + error);
-        return result;
-    }
-    int played = -1;  // frames of random input so far; -1 during start-up
+    int played = -1;  // frames of random input so far in this start; -1 during start-up
+    int total = 0;    // frames of random input over every start
     eng::Log::Sink previous = eng::Log::SetSink({});
     eng::Log::SetSink([&](eng::LogLevel level, std::string_view line) {
         if (level == eng::LogLevel::Error)
-            problem("frame " + std::to_string(played) + ": logged error: " + std::string(line));
+            problem("frame " + std::to_string(total + std::max(played, 0)) +
+                    ": logged error: " + std::string(line));
         if (level >= eng::LogLevel::Warning) {
             if (previous)
                 previous(level, line);
@@ -157,53 +211,21 @@ SoakResult RunSoak(const SoakOptions& options) {
                 eng::Log::WriteToStderr(level, line);
         }
     });
-
-    GameStartOptions start;
-    start.memoryStore = true;
-    start.desktopServices = false;
-    start.level = std::string(ModeName(options.mode)) + "/" + std::to_string(options.level);
-    if (!StartGame(*host, start, error)) {
-        problem("cannot start the game: " + error);
-        eng::Log::SetSink(std::move(previous));
-        return result;
+    RegisterGameComponents();
+    // The random input may quit the game through its quit dialog: it is started again on the
+    // level, with the input that was left, as a player would.
+    for (int start = 0; total < options.frames && result.problems.empty(); ++start) {
+        if (!SoakOnce(options, options.seed + static_cast<uint64_t>(start) * 7919,
+                      options.frames - total, played, result, problem))
+            break;
+        if (played <= 0) {
+            problem("the game stopped before any input after start " + std::to_string(start));
+            break;
+        }
+        total += played;
+        played = -1;
     }
-    // Our own advertisements, so the back key also meets a full-screen one.
-    GameServices services = GameServices::Offline();
-    services.ads = std::make_shared<LocalAdProvider>();
-    GameServices::Install(host->world(), std::move(services));
-
-    host->RunHeadless(kStartFrames, [&] {
-        GameController* game = GameController::Instance.get();
-        return game && game->canTap && game->currentLevelMap() &&
-               game->currentLevel == options.level && game->currentMode == options.mode;
-    });
-    if (!GameController::Instance || !GameController::Instance->canTap) {
-        problem("the level never took input after start-up");
-        eng::Log::SetSink(std::move(previous));
-        return result;
-    }
-
-    host->input().Play(MonkeyInput(options.seed, options.frames, options.width, options.height));
-    played = 0;
-    int quiet = 0;
-    size_t language = 0;
-    result.frames = host->RunHeadless(options.frames, [&] {
-        ++played;
-        if (played % kLanguageEvery == 0)
-            if (LocalizationSource* texts = LocalizationSource::Of(host->world()))
-                texts->SetLanguage(kLanguages[language++ % kLanguages.size()]);
-        quiet = SomethingTakesInput() ? 0 : quiet + 1;
-        if (quiet == kStuckFrames)
-            problem("frame " + std::to_string(played - kStuckFrames) +
-                    ": nothing took input for 10 s");
-        return !GameController::Instance;
-    });
-    if (const GameController* game = GameController::Instance.get()) {
-        result.levelsPlayed = game->playCount;
-        result.wins = game->winCount;
-    } else {
-        problem("the game controller went away");
-    }
+    result.frames = total;
     eng::Log::SetSink(std::move(previous));
     return result;
 }
