@@ -147,6 +147,21 @@ int NameReplayCommand(const Options& options) {
     return naming.faithful() ? 0 : 1;
 }
 
+/// The content folder named by `dir` (or found the usual way) when it holds levels; empty
+/// after saying so.
+std::filesystem::path LevelContentRoot(const Options& options, const std::string& dir) {
+    eng::ContentSearch search;
+    search.flag = dir;
+    search.executable = options.executable;
+    search.sourceDir = PONDRA_SOURCE_DIR;
+    std::filesystem::path root = eng::FindContentRoot(search);
+    if (root.empty() || !std::filesystem::is_directory(root / "levels")) {
+        std::cerr << "pondra-cli: no content folder with levels found\n";
+        return {};
+    }
+    return root;
+}
+
 /// Checks every level (its solution, wrong try, waiting, random taps, state hash); one line
 /// a level, then "N passed, N failed".
 int Solutions(const Options& options) {
@@ -173,15 +188,8 @@ int Solutions(const Options& options) {
             return 2;
         }
     }
-    eng::ContentSearch search;
-    search.flag = dir;
-    search.executable = options.executable;
-    search.sourceDir = PONDRA_SOURCE_DIR;
-    std::filesystem::path root = eng::FindContentRoot(search);
-    if (root.empty() || !std::filesystem::is_directory(root / "levels")) {
-        std::cerr << "pondra-cli: no content folder with levels found\n";
-        return 2;
-    }
+    const std::filesystem::path root = LevelContentRoot(options, dir);
+    if (root.empty()) return 2;
     check.contentRoot = root;
     std::vector<std::pair<std::string, int>> levels;  // mode folder, number
     for (const auto& modeDir : std::filesystem::directory_iterator(root / "levels")) {
@@ -337,15 +345,8 @@ int Soak(const Options& options) {
                   << "\" (all, VizirIrav, emoji, question, iqPack or Special)\n";
         return 2;
     }
-    eng::ContentSearch search;
-    search.flag = dir;
-    search.executable = options.executable;
-    search.sourceDir = PONDRA_SOURCE_DIR;
-    std::filesystem::path root = eng::FindContentRoot(search);
-    if (root.empty() || !std::filesystem::is_directory(root / "levels")) {
-        std::cerr << "pondra-cli: no content folder with levels found\n";
-        return 2;
-    }
+    const std::filesystem::path root = LevelContentRoot(options, dir);
+    if (root.empty()) return 2;
     std::vector<std::pair<std::string, int>> levels;
     for (const auto& modeDir : std::filesystem::directory_iterator(root / "levels")) {
         const std::string folder = modeDir.path().filename().string();
