@@ -14,6 +14,7 @@
 #include "game/mechanics/tap/tap_to_move_match.h"
 #include "game/mechanics/tap/tap_to_move_to_point.h"
 #include "game/presentation/camera_shake.h"
+#include "game/presentation/effects_components.h"
 #include "game/presentation/presentation_components.h"
 #include "tap_fixture.h"
 
@@ -23,14 +24,14 @@ using eng::Vec2;
 using eng::Vec3;
 using tap_test::TapWorld;
 
-class MarkerStandIn : public eng::Component {};
-
-/// The hidden-object marker: the real one when the effects family registered it.
+/// The hidden-object marker, from the effects family that owns it (a stand-in under its name
+/// would collide with the real one once another test of this program registers that family).
 std::unique_ptr<eng::Component> MakeHideMarker() {
-    auto& registry = eng::Registry::Global();
-    const eng::ComponentType* type = registry.Find(pondra::TapToMoveController::kHideMarker);
-    if (!type) type = &registry.RegisterAs<MarkerStandIn>(pondra::TapToMoveController::kHideMarker);
-    return type->create();
+    pondra::RegisterEffectsComponents();
+    const eng::ComponentType* type =
+        eng::Registry::Global().Find(pondra::TapToMoveController::kHideMarker);
+    EXPECT_NE(type, nullptr);
+    return type ? type->create() : nullptr;
 }
 
 class TapMoverTest : public TapWorld {
