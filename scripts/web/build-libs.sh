@@ -61,9 +61,9 @@ if [ ${#wanted[@]} -eq 0 ]; then
 fi
 echo "build-libs: building ${wanted[*]} into $prefix" >&2
 
-specs=()
-for name in "${wanted[@]}"; do specs+=("$name=${version[$name]}"); done
-"$here/fetch-sources.sh" "$src" "${specs[@]}" >&2
+pinned=()
+for name in "${wanted[@]}"; do pinned+=("$name=${version[$name]}"); done
+"$here/fetch-sources.sh" "$src" "${pinned[@]}" >&2
 
 source_dir() {  # the unpacked tree of a source package at its wanted version
   local upstream=${version[$1]#*:}

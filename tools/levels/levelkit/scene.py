@@ -85,9 +85,9 @@ def shape(kind, size=None, fill="#ffffff", radius=None, outline=None, width=None
     return s
 
 
-def sprite(spec, order=0, color=None, **fields):
-    """A sprite renderer drawing `spec` (an emoji() or shape()) at sorting order `order`."""
-    c = {"type": "SpriteRenderer", "sprite": spec, "sortingOrder": order}
+def sprite(picture, order=0, color=None, **fields):
+    """A sprite renderer drawing `picture` (an emoji() or shape()) at sorting order `order`."""
+    c = {"type": "SpriteRenderer", "sprite": picture, "sortingOrder": order}
     if color is not None:
         c["color"] = color
     c.update(fields)
