@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -11,6 +12,7 @@
 #include "game/core/pref_info.h"
 #include "game/services/analytics.h"
 #include "game/services/localization_source.h"
+#include "game/ui/hud/heart_pop_in.h"
 #include "game/ui/panel/message_panel.h"
 #include "game/ui/panel/ui_text.h"
 #include "game/ui/result/heart_panel.h"
@@ -146,30 +148,7 @@ void ResultPanelFail::UpdateHeart(int current) {
 }
 
 eng::Sequence ResultPanelFail::PopIn(eng::Ref<eng::Image> heart, float to, float delay) {
-    heart->color = heartColor.WithAlpha(1.0f - to);
-    heart->transform().SetLocalScale({0.0f, 0.0f, 1.0f});
-    eng::Wait wait(delay);
-    co_await wait;
-    const eng::Vec3 big{1.1f, 1.1f, 1.0f};
-    while (heart) {
-        eng::Vec3 s = heart->transform().localScale();
-        s = s + (big - s) * 0.2f;
-        heart->transform().SetLocalScale(s);
-        const float a = heart->color.a;
-        heart->color.a = a < to ? std::min(to, a + 0.2f) : std::max(to, a - 0.2f);
-        if (heart->color.a == to && s.x >= 1.09f) break;
-        co_await eng::NextFrame();
-    }
-    if (!heart) co_return;
-    heart->transform().SetLocalScale(big);
-    heart->color.a = to;
-    while (heart && heart->transform().localScale().x > 1.01f) {
-        co_await eng::NextFrame();
-        if (!heart) co_return;
-        eng::Vec3 s = heart->transform().localScale();
-        heart->transform().SetLocalScale(s + (eng::Vec3::One() - s) * 0.15f);
-    }
-    if (heart) heart->transform().SetLocalScale(eng::Vec3::One());
+    return HeartPopIn(std::move(heart), to, delay, heartColor);
 }
 
 void ResultPanelFail::OnAddHeart() {
